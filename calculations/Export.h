@@ -1,0 +1,3 @@
+#pragma once
+
+#define QDX_CALCULATIONS_EXPORT __attribute__((visibility("default")))
