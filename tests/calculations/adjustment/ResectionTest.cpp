@@ -1,0 +1,184 @@
+#include "calculations/adjustment/Resection.h"
+
+#include "calculations/geometry/Utilities.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <tuple>
+#include <vector>
+
+namespace QDX::Calculations
+{
+namespace
+{
+
+using Points = std::vector<ENHPoint>;
+
+const ENHPoint kStation(2'690'000.0, 5'240'000.0, 800.0);
+const Points kPrisms{{-5.0, -20.0, 1.0}, {5.0, -8.0, 2.0}, {-5.0, 13.0, 0.5}, {5.0, 61.0, 4.5}};
+
+struct Result
+{
+    static constexpr double kUntouched = -7.0;
+
+    bool succeeded = false;
+    ENHPoint station{kUntouched, kUntouched, kUntouched};
+    double orientation = kUntouched;
+    double scale = kUntouched;
+    ENHPoint stationDeviation{kUntouched, kUntouched, kUntouched};
+    double orientationDeviation = kUntouched;
+    double scaleDeviation = kUntouched;
+
+    bool operator==(const Result&) const = default;
+};
+
+constexpr auto kInPlan = &Resection::calculateResectionHelmert2d;
+constexpr auto kInSpace = &Resection::calculateResectionHelmert3d;
+
+Result calculate(const Resection& resection, decltype(kInPlan) method)
+{
+    Result result;
+    result.succeeded = (resection.*method)(result.station, result.orientation, result.scale, result.stationDeviation,
+                                           result.orientationDeviation, result.scaleDeviation);
+    return result;
+}
+
+/// Both lists are seen from the instrument; the fix points are then carried into the grid.
+Resection resectionOf(const Points& fixPoints, const Points& targets, double orientation = 0.0, double scale = 1.0)
+{
+    Resection resection;
+    for (std::size_t i = 0; i < fixPoints.size(); ++i)
+        resection.addFixPoint(std::to_wstring(i),
+                              Utilities::transformLocalToGlobal(fixPoints[i], kStation, orientation, scale));
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        resection.addMeasurement(std::to_wstring(i), Utilities::convertToPolarMeasurement(targets[i]));
+    return resection;
+}
+
+void expectStation(const Result& result, double orientation, double scale)
+{
+    ASSERT_TRUE(result.succeeded);
+    EXPECT_LT((result.station - kStation).length(), 1e-8);
+    EXPECT_NEAR(result.orientation, orientation, 1e-10);
+    EXPECT_NEAR(result.scale, scale, 1e-10);
+}
+
+TEST(Resection, RecoversALevelledInstrumentInEveryQuadrant)
+{
+    for (const auto method : {kInPlan, kInSpace})
+        for (const double orientation : {0.5, 2.0, std::numbers::pi, 4.0, 2.0 * std::numbers::pi - 0.1})
+        {
+            const Result result = calculate(resectionOf(kPrisms, kPrisms, orientation), method);
+            expectStation(result, orientation, 1.0);
+            EXPECT_LT(result.stationDeviation.length() + result.orientationDeviation + result.scaleDeviation, 1e-8);
+        }
+}
+
+TEST(Resection, RecoversATiltedInstrumentOnlyInSpace)
+{
+    for (const auto& [alpha, beta] : {std::pair(0.01, 0.0), std::pair(-0.3, 0.2)})
+    {
+        Points tilted;
+        for (const ENHPoint& prism : kPrisms)
+            tilted.push_back(Utilities::rotateAroundEastXaxis(Utilities::rotateAroundNorthYaxis(prism, beta), alpha));
+        const Resection resection = resectionOf(kPrisms, tilted, 5.0, 1.0002);
+        expectStation(calculate(resection, kInSpace), 5.0, 1.0002);
+        EXPECT_GT((calculate(resection, kInPlan).station - kStation).length(), 0.01);
+    }
+}
+
+TEST(Resection, EstimatesDeviationsFromTheResiduals)
+{
+    // No similarity takes up this distortion: each prism keeps 3 mm in plan and 4 mm in height, at scale 2.
+    const Points cross{{10.0, 0.0, 0.0}, {-10.0, 0.0, 0.0}, {0.0, 10.0, 0.0}, {0.0, -10.0, 0.0}};
+    const Points distorted{
+        {10.0015, 0.0, 0.002}, {-10.0015, 0.0, 0.002}, {0.0, 9.9985, -0.002}, {0.0, -9.9985, -0.002}};
+    const Resection resection = resectionOf(distorted, cross, 1.0, 2.0);
+
+    const double inSpace = 0.005 * std::sqrt(4.0 / 5.0);
+    for (const auto& [method, unitDeviation, heightDeviation] :
+         {std::tuple(kInPlan, 0.003, 0.004), std::tuple(kInSpace, inSpace, inSpace / 2.0)})
+    {
+        const Result result = calculate(resection, method);
+        expectStation(result, 1.0, 2.0);
+        const ENHPoint expected(unitDeviation / 2.0, unitDeviation / 2.0, heightDeviation);
+        EXPECT_LT((result.stationDeviation - expected).length(), 1e-8);
+        EXPECT_NEAR(result.scaleDeviation, unitDeviation / 20.0, 1e-9);
+        EXPECT_NEAR(result.orientationDeviation, unitDeviation / 40.0, 1e-9);
+    }
+}
+
+TEST(Resection, PairsEveryMeasurementWithTheLatestFixPointOfItsId)
+{
+    Resection resection = resectionOf({kPrisms[0], kPrisms[3]}, {kPrisms[0], kPrisms[1], kPrisms[2]}, 1.0);
+    EXPECT_TRUE(
+        resection.addFixPointU({'1', 0, 'x'}, Utilities::transformLocalToGlobal(kPrisms[1], kStation, 1.0, 1.0)));
+    EXPECT_TRUE(resection.addFixPoint(L"never measured", {}));
+    EXPECT_FALSE(resection.addFixPoint(L"", {}));
+    EXPECT_FALSE(resection.addMeasurement(L"", {}));
+    EXPECT_FALSE(resection.addMeasurementU({0, '1'}, {}));
+    EXPECT_FALSE(calculate(resection, kInPlan).succeeded);
+
+    EXPECT_TRUE(resection.addMeasurementU({'0'}, Utilities::convertToPolarMeasurement(kPrisms[0])));
+    EXPECT_EQ(resection.getNumFixpoints(), 3);
+    EXPECT_EQ(resection.getNumFixPointMeasurements(), 4);
+    expectStation(calculate(resection, kInPlan), 1.0, 1.0);
+    EXPECT_FALSE(calculate(resection, kInSpace).succeeded) << "two fix points leave the roll about their line open";
+}
+
+TEST(Resection, FailsWhereTheGeometryDecidesNothing)
+{
+    const Points three{kPrisms[0], kPrisms[1], kPrisms[2]};
+    const Points onePlace(3, {3.1, 7.7, 1.0});
+    const Points plumbLine{{3.1, 7.7, 1.0}, {3.1, 7.7, 2.0}, {3.1, 7.7, 5.0}};
+    const Points line{{5.0, -20.0, 1.0}, {6.0, 0.0, 2.0}, {8.0, 40.0, 4.0}};
+    const Points lineWithNoise{line[0], line[1] + ENHPoint(0.0005, 0.0, 0.0), line[2]};
+    const struct
+    {
+        const char* name;
+        Points fixPoints;
+        Points targets;
+        bool solvableInPlan = false;
+    } cases[] = {
+        {"nothing", {}, {}},
+        {"two targets", kPrisms, {kPrisms[0], kPrisms[1]}},
+        {"targets in one place", three, onePlace},
+        {"fix points in one place", onePlace, three},
+        {"points above one another", plumbLine, plumbLine},
+        {"a fix point without a height",
+         {three[0], three[1], {-5.0, 13.0, std::numeric_limits<double>::quiet_NaN()}},
+         three},
+        {"targets on a line", lineWithNoise, line, true},
+        {"fix points on a line", line, lineWithNoise, true},
+        {"targets so mixed up that the adjustment never settles",
+         kPrisms,
+         {kPrisms[0], kPrisms[2], kPrisms[3], kPrisms[1]},
+         true},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.name);
+        const Resection resection = resectionOf(each.fixPoints, each.targets);
+        const Result inPlan = calculate(resection, kInPlan);
+        EXPECT_TRUE(each.solvableInPlan ? inPlan.succeeded : inPlan == Result());
+        EXPECT_EQ(calculate(resection, kInSpace), (Result{.scale = 1.0, .scaleDeviation = 0.0}));
+    }
+}
+
+TEST(Resection, ACopyOutlivesAReset)
+{
+    Resection original = resectionOf(kPrisms, kPrisms, 1.0);
+    const Resection copied(original);
+    Resection assigned;
+    assigned = original;
+    original.reset();
+    EXPECT_EQ(original.getNumFixpoints() + original.getNumFixPointMeasurements(), 0);
+    expectStation(calculate(copied, kInPlan), 1.0, 1.0);
+    expectStation(calculate(assigned, kInPlan), 1.0, 1.0);
+}
+
+} // namespace
+} // namespace QDX::Calculations
