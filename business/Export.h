@@ -1,0 +1,3 @@
+#pragma once
+
+#define QDX_BUSINESS_EXPORT __attribute__((visibility("default")))
