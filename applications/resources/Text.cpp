@@ -42,7 +42,7 @@ StringC sentence(std::initializer_list<Caption> parts)
 {
     StringC text;
     for (const Caption& part : parts)
-        text += text.IsEmpty() ? part : " " + part;
+        text += (text.IsEmpty() ? "" : " ") + part;
     return text;
 }
 
