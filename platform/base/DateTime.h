@@ -33,6 +33,21 @@ namespace GuiPlus
 
 QDX_PLATFORM_EXPORT GeoMath::DateTime GetCurrentDateTime();
 
+/// While it lives, the date and time start from a given value and run with the loop's clock. The newest one holds.
+class QDX_PLATFORM_EXPORT VirtualCalendarC
+{
+public:
+    explicit VirtualCalendarC(GeoMath::DateTime now);
+    ~VirtualCalendarC();
+    VirtualCalendarC(const VirtualCalendarC&) = delete;
+    VirtualCalendarC& operator=(const VirtualCalendarC&) = delete;
+
+    GeoMath::DateTime Now() const;
+
+private:
+    GeoMath::DateTime m_atLoopStart;
+};
+
 /// Such as "06.12.2023".
 QDX_PLATFORM_EXPORT StringC DateToString(GeoMath::DateTime time);
 

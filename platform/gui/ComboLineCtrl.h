@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/base/Observer.h"
+#include "platform/gui/Codes.h"
+#include "platform/gui/Ctrl.h"
+#include "platform/gui/Value.h"
+
+#include <memory>
+
+namespace GUI
+{
+
+/// A field: a caption on the left and a typed value on the right.
+///
+/// Its subject notifies Event::EditStarted, then Event::ValueChanged if a changed value is committed, then
+/// Event::EditEnded; a choice list notifies only ValueChanged. What is not a finite number is refused at the field.
+class QDX_PLATFORM_EXPORT ComboLineCtrlC : public CtrlC
+{
+public:
+    explicit ComboLineCtrlC(InputType type);
+    ~ComboLineCtrlC() override;
+
+    void SetCaption(StringC caption) { m_caption = std::move(caption); }
+    const StringC& GetCaption() const { return m_caption; }
+    /// Whether the unit stands behind a distance or an angle, as it does at first.
+    void SetFlag(bool showUnit) { m_showUnit = showUnit; }
+
+    /// The value, of whatever type.
+    ValueC& GetInput() const { return *m_value; }
+    // Each of these throws std::bad_cast on a field of another kind.
+    NumberValueC& GetDistanceInput() const { return dynamic_cast<NumberValueC&>(*m_value); }
+    NumberValueC& GetAngleInput() const { return GetDistanceInput(); }
+    NumberValueC& GetHzAngleInput() const { return GetAngleInput(); }
+    NumberValueC& GetVAngleInput() const { return GetAngleInput(); }
+    IntegerValueC& GetIntegerInput() const { return dynamic_cast<IntegerValueC&>(*m_value); }
+    TextValueC& GetTextInput() const { return dynamic_cast<TextValueC&>(*m_value); }
+    ListValueC& GetListInput() const { return dynamic_cast<ListValueC&>(*m_value); }
+
+    HALTools::SubjectC& GetSubject() { return m_subject; }
+
+private:
+    friend class BaseDialogC;
+    struct Edit;
+
+    void Describe(ScreenState& screen) const override;
+    bool CanTakeFocus() const override { return m_value->GetMode() == FieldMode::Editable; }
+    bool HandleKey(Key key) override;
+
+    bool IsEditing() const { return m_edit != nullptr; }
+    void BeginEdit();
+    /// False if the entry is refused; the edit then goes on.
+    bool CommitEdit();
+    void CancelEdit();
+    /// Ends the edit as if `typed` had been typed; a choice takes the value of an entry.
+    bool CommitEntry(const StringC& typed);
+    void HandleEditKey(Key key);
+    bool HandleChoiceKey(Key key);
+    void NotifyEdit(int event);
+    StringC GetShownText() const;
+
+    InputType m_type;
+    std::unique_ptr<ValueC> m_value;
+    StringC m_caption;
+    bool m_showUnit = true;
+    std::unique_ptr<Edit> m_edit;
+    HALTools::SubjectC m_subject;
+};
+
+} // namespace GUI
