@@ -48,8 +48,17 @@ public:
     /// it; a straight that lies on the line reports nothing.
     std::vector<CPoint2> intersectLine(const CPoint2& a, const CPoint2& b) const;
 
-    bool compareKeyAsc(const CSortable* other) const override;
-    bool compareKeyDesc(const CSortable* other) const override;
+    bool compareKeyAsc(const CSortable* other) const override
+    {
+        const auto* chain = dynamic_cast<const CShapeChain*>(other);
+        return chain == nullptr || m_sortKey < chain->m_sortKey;
+    }
+
+    bool compareKeyDesc(const CSortable* other) const override
+    {
+        const auto* chain = dynamic_cast<const CShapeChain*>(other);
+        return chain == nullptr || chain->m_sortKey < m_sortKey;
+    }
 
 private:
     /// Turns a distance to the right of the direction of travel into one to the outside.
