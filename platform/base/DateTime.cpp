@@ -1,12 +1,26 @@
 #include "platform/base/DateTime.h"
 
+#include "platform/base/Loop.h"
+
 #include <cmath>
 #include <ctime>
+#include <vector>
 
 namespace
 {
 
 constexpr int kFirstYearOfTm = 1900;
+
+std::vector<const GuiPlus::VirtualCalendarC*>& calendars()
+{
+    static std::vector<const GuiPlus::VirtualCalendarC*> oldestFirst;
+    return oldestFirst;
+}
+
+double loopSeconds()
+{
+    return std::chrono::duration<double>(HALTools::LoopC::Instance().Now()).count();
+}
 
 } // namespace
 
@@ -44,8 +58,26 @@ CalendarTime SplitDateTime(DateTime time)
 namespace GuiPlus
 {
 
+VirtualCalendarC::VirtualCalendarC(GeoMath::DateTime now) : m_start(now), m_loopSecondsAtStart(loopSeconds())
+{
+    calendars().push_back(this);
+}
+
+VirtualCalendarC::~VirtualCalendarC()
+{
+    std::erase(calendars(), this);
+}
+
+GeoMath::DateTime VirtualCalendarC::Now() const
+{
+    return m_start + (loopSeconds() - m_loopSecondsAtStart);
+}
+
 GeoMath::DateTime GetCurrentDateTime()
 {
+    if (!calendars().empty())
+        return calendars().back()->Now();
+
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);

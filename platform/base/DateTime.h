@@ -45,7 +45,8 @@ public:
     GeoMath::DateTime Now() const;
 
 private:
-    GeoMath::DateTime m_atLoopStart;
+    GeoMath::DateTime m_start;
+    double m_loopSecondsAtStart;
 };
 
 /// Such as "06.12.2023".

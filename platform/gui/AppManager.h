@@ -24,7 +24,7 @@ private:
     friend class ScreenC;
 
     bool EndOneRequested();
-    void End(ApplicationC& application);
+    void End(ApplicationC& application, int result);
 
     std::vector<std::unique_ptr<ApplicationC>> m_applications;
 };

@@ -10,6 +10,8 @@
 namespace GUI
 {
 
+class LineEditorC;
+
 /// A field: a caption on the left and a typed value on the right.
 ///
 /// Its subject notifies Event::EditStarted, then Event::ValueChanged if a changed value is committed, then
@@ -40,29 +42,33 @@ public:
 
 private:
     friend class BaseDialogC;
-    struct Edit;
 
     void Describe(ScreenState& screen) const override;
     bool CanTakeFocus() const override { return m_value->GetMode() == FieldMode::Editable; }
     bool HandleKey(Key key) override;
 
-    bool IsEditing() const { return m_edit != nullptr; }
+    bool IsEditing() const { return m_editor || m_markedChoice; }
     void BeginEdit();
     /// False if the entry is refused; the edit then goes on.
     bool CommitEdit();
     void CancelEdit();
     /// Ends the edit as if `typed` had been typed; a choice takes the value of an entry.
     bool CommitEntry(const StringC& typed);
-    void HandleEditKey(Key key);
-    bool HandleChoiceKey(Key key);
-    void NotifyEdit(int event);
+    /// False for a key that leaves the field.
+    bool HandleEditKey(Key key);
+    bool IsChoice() const { return m_type == InputType::List; }
+    /// The value of the entry before (-1) or after (1) another, round the ends.
+    int StepChoice(int value, int step) const;
+    void Choose(int value);
     StringC GetShownText() const;
 
     InputType m_type;
     std::unique_ptr<ValueC> m_value;
     StringC m_caption;
     bool m_showUnit = true;
-    std::unique_ptr<Edit> m_edit;
+    std::unique_ptr<LineEditorC> m_editor;
+    /// While the list of choices is open.
+    std::optional<int> m_markedChoice;
     HALTools::SubjectC m_subject;
 };
 

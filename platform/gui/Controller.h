@@ -59,6 +59,7 @@ private:
 
     void AdoptDialog(int id, std::unique_ptr<BaseDialogC> dialog);
     void CloseDialog(BaseDialogC& dialog, int result);
+    void HideActiveDialog();
     void DropActiveDialog();
 
     std::map<int, std::unique_ptr<BaseDialogC>> m_dialogs;

@@ -100,10 +100,10 @@ private:
     void MoveFocus(int step);
     void ReportFocus();
     int GetCtrlId(const CtrlC& ctrl) const;
-    ComboLineCtrlC* FindEditableField(int id) const;
     ComboLineCtrlC* GetEditedField() const;
     bool CommitEdit();
     void CancelEdit();
+    ComboLineCtrlC* FocusField(int id);
     void ClickField(int id);
     bool EnterValue(int id, const StringC& typed);
 

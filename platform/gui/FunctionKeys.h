@@ -29,6 +29,8 @@ public:
     /// `key` is one of F1 to F12.
     void SetFunctionKey(Key key, FunctionKeyC descriptor);
     const FunctionKeyBarC& GetFunctionKeyBar() const { return m_bar; }
+    /// Empty for a key that is inactive.
+    StringC GetFunctionKeyCaption(Key key) const;
     bool HasSetFunctionKeys() const { return m_hasSetKeys; }
     /// Shows changed captions without waiting for the running callback to return.
     static void UpdateFunctionKeyBar();
@@ -37,8 +39,6 @@ public:
     virtual void DeliverFunctionKey(Key key);
 
 protected:
-    bool IsFunctionKeyActive(Key key) const;
-
     virtual void OnF1() {}
     virtual void OnF2() {}
     virtual void OnF3() {}

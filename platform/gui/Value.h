@@ -29,6 +29,9 @@ enum class FieldMode
 /// A distance or an angle as a field shows it: "12.345", or with its unit "12.345 m" and "100.0000 gon".
 QDX_PLATFORM_EXPORT StringC FormatValue(double value, InputType type, bool withUnit);
 
+/// "m" or "gon"; empty for the other types.
+QDX_PLATFORM_EXPORT StringC UnitOf(InputType type);
+
 /// The value of a field; editable at first. Setting it from code notifies nothing.
 class QDX_PLATFORM_EXPORT ValueC
 {

@@ -11,6 +11,8 @@ namespace GMP
 
 using PointC = GUI::Drawing::Point;
 
+bool IsFinite(PointC point);
+
 /// A straight or an arc. It is a plain value, and may be copied to this base.
 class QDX_PLATFORM_EXPORT SegmentC
 {
