@@ -13,6 +13,11 @@ inline double curvatureOf(double radius)
     return radius == 0.0 ? 0.0 : 1.0 / radius;
 }
 
+inline double radiusOf(double curvature)
+{
+    return std::abs(curvature) < std::numeric_limits<double>::epsilon() ? 0.0 : 1.0 / curvature;
+}
+
 /// A plane curve whose curvature changes linearly with its length: a straight, an arc of any sweep or a clothoid.
 ///
 /// Everything is worked out from the curve's own start and middle. Neither a centre nor a clothoid's origin is used,

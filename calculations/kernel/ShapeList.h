@@ -20,6 +20,22 @@ public:
         const CPointShape* vertex;
     };
 
+    /// Keeps the nearest of the places it is shown; of equally near ones, that on the earlier link.
+    struct NearestPlace
+    {
+        double distance = std::numeric_limits<double>::infinity();
+        std::size_t link = 0;
+        CCurve::Place place;
+
+        bool isFound() const { return std::isfinite(distance); }
+
+        void consider(std::size_t otherLink, const CCurve::Place& otherPlace, double otherDistance)
+        {
+            if (otherDistance < distance || (otherDistance == distance && otherLink < link))
+                *this = {otherDistance, otherLink, otherPlace};
+        }
+    };
+
     std::size_t count() const { return m_elements.size(); }
 
     /// Null when there is no such element. `Shape` must be the class of the elements.

@@ -96,13 +96,15 @@ private:
     {
         CCurvePoint curve;
         double offset;
-        bool liesOnAxis; ///< False when the point is past an end, or out of the element's reach.
+        bool isPastEnd;
     };
 
     bool gradeAt(double stationing, double& height, double& grade) const;
+    double nearestOnGradient(double stationing) const;
     double heightAbove(double stationing, double height) const;
     std::optional<PlanFoot> nearestFoot(const CPoint2& point, std::optional<double> height) const;
     bool walkFromCursor(const CPoint2& point, CProjectionResult& record) const;
+    bool mayReachGradient(double stationing, double height) const;
     CSlopeAngle transverseSlopeFor(double stationing, const CProjectionOptions& options) const;
 
     mutable const CShapeBase* m_cursor = nullptr;
