@@ -18,7 +18,7 @@ class ThProfileDefinition;
 /// right across the crown) and within half the circumference either way. Distances and radial offsets are positive
 /// outwards. Neither depends on which way round, or from which vertex, the profile was drawn.
 ///
-/// Nothing throws: an empty profile gives zeros and empty lists.
+/// Nothing throws: a profile that is empty or not finite gives zeros and empty lists.
 class QDX_CALCULATIONS_EXPORT ThProfileCalculator : public IProfileCalculator
 {
 public:
@@ -33,6 +33,9 @@ public:
 
     /// A derolment beyond half the circumference carries on round the profile. (0, 0) on failure.
     Point2D calcPointOnProfileAtDerolment(double derolment) const;
+
+    /// The unit normal at the point's foot point; within 1 mm of a vertex, the bisector. (0, 0) on failure.
+    Point2D outwardNormalAt(const Point2D& point) const;
 
     /// Moves the point itself, not its foot point, along the outward normal at its foot point. (0, 0) on failure.
     Point2D applyRadialOffset(const Point2D& point, double offset) const;

@@ -25,7 +25,8 @@ public:
     /// Always true.
     bool addSegmentStraight(double x1, double y1, double x2, double y2);
 
-    /// An arc of at most a half circle, turning clockwise when the radius is positive. Always true.
+    /// An arc of at most a half circle, turning clockwise when the radius is positive. A radius too short for
+    /// the chord gives the half circle, and a radius of 0 a straight. Always true.
     bool addSegmentArc(double x1, double y1, double x2, double y2, double radius);
 
     void resetThProfile();
