@@ -1,5 +1,7 @@
 #include "applications/framework/CTunnelPoint.h"
 
+#include "calculations/geometry/Utilities.h"
+
 namespace QDXApplications
 {
 
@@ -15,6 +17,15 @@ void CTunnelPoint::setAxisPoint(const QDX::Calculations::AxisPoint& point)
     m_axis.axisOffset1 = point.horizontalOffset;
     m_axis.axisOffset2 = point.verticalOffset;
     m_axis.setValid(true);
+}
+
+void CTunnelPoint::setAxis(const QDXApplicationsBusiness::AxisPointCalculationResults& results)
+{
+    setAxisPoint(results.axisPoint);
+    m_axis.azimuth = results.azimuth;
+    m_axis.radius = results.radius;
+    m_axis.longitudinalSlope = results.longitudinalSlope;
+    m_axis.transverseSlope = QDX::Calculations::Utilities::anglePercentToRad(results.transverseSlope);
 }
 
 void CTunnelPoint::setProfile(double distance, double derolment)

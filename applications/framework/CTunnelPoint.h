@@ -1,7 +1,7 @@
 #pragma once
 
 #include "applications/framework/CAxisPoint.h"
-#include "calculations/geometry/AxisPoint.h"
+#include "business/calculators/AxisPointCalculationResults.h"
 
 namespace QDXApplications
 {
@@ -22,6 +22,8 @@ public:
     QDX::Calculations::AxisPoint axisPoint() const { return {stationing(), axisOffset1(), axisOffset2()}; }
     /// Takes stationing and offsets, and makes the axis part valid.
     void setAxisPoint(const QDX::Calculations::AxisPoint& point);
+    /// The same, with the azimuth, radius and slopes of the axis there.
+    void setAxis(const QDXApplicationsBusiness::AxisPointCalculationResults& results);
 
     bool isProfileValid() const { return m_profileValid; }
     /// Signed distance from the design profile.

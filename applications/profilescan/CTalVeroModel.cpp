@@ -1,7 +1,6 @@
 #include "applications/profilescan/CTalVeroModel.h"
 
 #include "business/calculators/TalveroCalculatorHelper.h"
-#include "calculations/geometry/Utilities.h"
 
 namespace QDXApplications
 {
@@ -30,12 +29,7 @@ void CTalVeroModel::calculateTunnelPoint(const QDXApplicationsBusiness::TalveroC
     QDXApplicationsBusiness::AxisPointCalculationResults onAxis;
     if (!calculator.tryCalculateAxisPointFullResults(point, onAxis))
         return;
-    result.setAxisPoint(onAxis.axisPoint);
-    CAxisPoint& axis = result.axisPart();
-    axis.azimuth = onAxis.azimuth;
-    axis.radius = onAxis.radius;
-    axis.longitudinalSlope = onAxis.longitudinalSlope;
-    axis.transverseSlope = QDX::Calculations::Utilities::anglePercentToRad(onAxis.transverseSlope);
+    result.setAxis(onAxis);
 
     QDXApplicationsBusiness::ProfileCalculationResults onProfile;
     if (calculator.tryCalculateToProfile(onAxis.axisPoint, onProfile))

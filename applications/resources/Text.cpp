@@ -38,6 +38,11 @@ StringC tokenText(Text token)
     return {kApplicationId, static_cast<int>(token)};
 }
 
+std::string tokenTextToStdString(Text token)
+{
+    return tokenText(token).ToStdString();
+}
+
 StringC sentence(std::initializer_list<Caption> parts)
 {
     StringC text;

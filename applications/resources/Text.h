@@ -20,6 +20,9 @@ enum class Text
 
 StringC tokenText(Text token);
 
+/// As UTF-8, for the log files.
+std::string tokenTextToStdString(Text token);
+
 /// A parameter that takes a token as readily as a finished text.
 class Caption : public StringC
 {

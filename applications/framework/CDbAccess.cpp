@@ -1,0 +1,22 @@
+#include "applications/framework/CDbAccess.h"
+
+namespace QDXApplications
+{
+
+using QDXApplicationsData::TMeasMethod;
+
+StringC CDbHelper::getMeasMethodString(TMeasMethod::Type scanType)
+{
+    constexpr int kStringScan = 2;
+    if (scanType > kStringScan)
+        return {};
+    return QDXApplicationsData::CDbHelper::getMeasMethodString(scanType == kStringScan ? TMeasMethod::StringProfile
+                                                                                       : scanType);
+}
+
+StringC CDbAccess::measMethodString(TMeasMethod::Type scanType) const
+{
+    return CDbHelper::getMeasMethodString(scanType);
+}
+
+} // namespace QDXApplications
