@@ -1,0 +1,89 @@
+#include "applications/framework/CMainController.h"
+
+#include "applications/framework/CDlgInfo.h"
+#include "applications/framework/CMainMenu.h"
+#include "applications/setout/CSetoutModel.h"
+#include "applications/setout/SetoutLog.h"
+
+namespace QDXApplications
+{
+
+namespace
+{
+
+constexpr int kMenuDialog = 1;
+constexpr int kInformationDialog = 3;
+
+} // namespace
+
+CMainController::CMainController(CMainModel* model) : CControllerBase(model)
+{
+    SetTitle(tokenText(Text::ApplicationTitle));
+}
+
+void CMainController::OnActivate()
+{
+    CControllerBase::OnActivate();
+    addDialog<CDlgInfo>(kInformationDialog, CDlgInfo::Form::General);
+    m_menu = &addDialog<CMainMenu>(kMenuDialog);
+    m_menuObserver.Attach(m_menu->GetSubject());
+    getMainModel()->readPersistentData();
+    SetActiveDialog(kMenuDialog);
+    // This key alone: F1 is the menu's to caption.
+    SetFunctionKey(Key::F4, {.text = tokenText(Text::Info)});
+}
+
+void CMainController::OnDeactivate()
+{
+    getMainModel()->writePersistentData();
+    m_menuObserver.Detach();
+    DeleteAllDialogs();
+    m_menu = nullptr;
+    CControllerBase::OnDeactivate();
+}
+
+void CMainController::OnDialogClosed(int dialogId, int /*result*/)
+{
+    if (dialogId == kInformationDialog)
+        SetActiveDialog(kMenuDialog);
+}
+
+void CMainController::OnChildControllerEnded(int childId, int /*result*/)
+{
+    if (childId == Application::Setout)
+        getSetoutModel()->setLogTag(kIdleLogTag);
+    DeleteController(childId);
+}
+
+void CMainController::OnF1()
+{
+    if (HALTools::Verify(m_menu, "false"))
+        m_menu->StoreValues();
+}
+
+void CMainController::OnF4()
+{
+    SetActiveDialog(kInformationDialog);
+}
+
+void CMainController::onMenuEvent(int event, int item)
+{
+    if (event != GUI::Event::ItemChosen)
+        return;
+
+    switch (item)
+    {
+    case Application::ProfileScanning:
+        getMainModel()->setApplicationMode(ApplicationMode::ProfileScanning);
+        break;
+    case Application::Setout:
+        logSetoutStarted(*getSetoutModel());
+        getSetoutModel()->setLogTag("AutoLogin (A)");
+        getMainModel()->setApplicationMode(ApplicationMode::Setout);
+        break;
+    case Application::Setup:
+        break;
+    }
+}
+
+} // namespace QDXApplications

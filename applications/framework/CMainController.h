@@ -1,0 +1,34 @@
+#pragma once
+
+#include "applications/framework/CControllerBase.h"
+
+namespace QDXApplications
+{
+
+class CMainMenu;
+
+/// Shows the main menu and runs the chosen application as its child. It reads the settings when it begins and stores
+/// them when it ends.
+class CMainController : public CControllerBase
+{
+public:
+    /// The tag of "setout.log" while setting-out is not running.
+    static constexpr const char* kIdleLogTag = "SYSTEM";
+
+    explicit CMainController(CMainModel* model);
+
+private:
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnDialogClosed(int dialogId, int result) override;
+    void OnChildControllerEnded(int childId, int result) override;
+    void OnF1() override;
+    void OnF4() override;
+
+    void onMenuEvent(int event, int item);
+
+    CMainMenu* m_menu = nullptr;
+    OBS::ObserverC m_menuObserver{[this](int event, int item) { onMenuEvent(event, item); }};
+};
+
+} // namespace QDXApplications
