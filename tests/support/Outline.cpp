@@ -57,7 +57,7 @@ Outline Outline::reversed() const
 Outline Outline::startingAt(std::size_t segment) const
 {
     Outline outline = *this;
-    std::ranges::rotate(outline.segments, outline.segments.begin() + segment);
+    std::rotate(outline.segments.begin(), outline.segments.begin() + segment, outline.segments.end());
     return outline;
 }
 
