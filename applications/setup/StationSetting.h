@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/base/StringC.h"
+
+namespace QDXApplications
+{
+
+class CDbAccess;
+class CSetupModel;
+
+/// The present date and time without zeros or separators: "2024359730" on 5 March 2024 at 9:07:30. Not unique.
+StringC createStationId();
+
+/// Stores the model's accepted station in the job, gives the instrument its position and orientation, and logs that.
+/// The telescope may point anywhere.
+///
+/// False leaves the instrument as it was. When it is the instrument that refuses, the surveyor is told in a message
+/// box and the point stays in the job.
+bool setStation(CSetupModel& model, CDbAccess& job);
+
+} // namespace QDXApplications
