@@ -4,6 +4,7 @@
 #include "applications/framework/CMainMenu.h"
 #include "applications/setout/CSetoutModel.h"
 #include "applications/setout/SetoutLog.h"
+#include "applications/setup/CSetupController.h"
 
 namespace QDXApplications
 {
@@ -82,6 +83,7 @@ void CMainController::onMenuEvent(int event, int item)
         getMainModel()->setApplicationMode(ApplicationMode::Setout);
         break;
     case Application::Setup:
+        startChild<CSetupController>(Application::Setup, Application::Setup);
         break;
     }
 }

@@ -24,6 +24,8 @@ struct CSetupResectionResult
     double orientationStdDev = 0.0;
     double scale = 0.0;
     double scaleStdDev = 0.0;
+
+    bool isCalculated() const { return scale != 0.0; }
 };
 
 /// What the station setup works on: its settings, the control points, the measured targets, which is which, and the
