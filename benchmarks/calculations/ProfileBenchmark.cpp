@@ -1,12 +1,12 @@
 // Locating points on a profile and comparing profiles by area, each beside GEOS doing the same job.
 
+#include "benchmarks/calculations/Geos.h"
 #include "calculations/profile/MeasuredProfileCalculator.h"
 #include "calculations/profile/ThProfileCalculator.h"
 #include "tests/support/Outline.h"
 #include "tests/support/ProfilePoints.h"
 
 #include <benchmark/benchmark.h>
-#include <geos_c.h>
 
 #include <random>
 
@@ -40,38 +40,6 @@ std::vector<Point2D> scan()
     return points;
 }
 
-class Geos
-{
-public:
-    Geos() { initGEOS(nullptr, nullptr); }
-    ~Geos()
-    {
-        for (GEOSGeometry* geometry : m_owned)
-            GEOSGeom_destroy(geometry);
-        finishGEOS();
-    }
-
-    const GEOSGeometry* point(const Point2D& point) { return own(GEOSGeom_createPointFromXY(point.x, point.y)); }
-    const GEOSGeometry* outline(const std::vector<Point2D>& points) { return own(ring(points)); }
-    const GEOSGeometry* polygon(const std::vector<Point2D>& points)
-    {
-        return own(GEOSGeom_createPolygon(ring(points), nullptr, 0));
-    }
-
-private:
-    static GEOSGeometry* ring(const std::vector<Point2D>& points)
-    {
-        GEOSCoordSequence* sequence = GEOSCoordSeq_create(points.size() + 1, 2);
-        for (unsigned i = 0; i <= points.size(); ++i)
-            GEOSCoordSeq_setXY(sequence, i, points[i % points.size()].x, points[i % points.size()].y);
-        return GEOSGeom_createLinearRing(sequence);
-    }
-
-    const GEOSGeometry* own(GEOSGeometry* geometry) { return m_owned.emplace_back(geometry); }
-
-    std::vector<GEOSGeometry*> m_owned;
-};
-
 void profilePoint(benchmark::State& state)
 {
     const ThProfileCalculator calculator(horseshoe());
@@ -84,7 +52,7 @@ BENCHMARK(profilePoint);
 
 void profilePointByGeos(benchmark::State& state)
 {
-    Geos geos;
+    Testing::Geos geos;
     const GEOSPreparedGeometry* outline =
         GEOSPrepare(geos.outline(ThProfileCalculator(horseshoe()).pointsOnProfileByInterval(kChordLength, true)));
     std::vector<const GEOSGeometry*> points;
@@ -122,7 +90,7 @@ BENCHMARK(overProfileArea)->Unit(benchmark::kMicrosecond);
 void overProfileAreaByGeos(benchmark::State& state)
 {
     const MeasuredProfileCalculator calculator(horseshoe(), Testing::measured(scan()));
-    Geos geos;
+    Testing::Geos geos;
     const GEOSGeometry* design = geos.polygon(calculator.referenceCircumferenceLines(true).front().points());
     const GEOSGeometry* rock = geos.polygon(scan());
 
