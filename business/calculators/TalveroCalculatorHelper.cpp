@@ -1,0 +1,58 @@
+#include "business/calculators/TalveroCalculatorHelper.h"
+
+#include "business/calculators/Attempt.h"
+#include "business/model/ConstructionStage.h"
+#include "calculations/profile/ThProfileCalculator.h"
+
+#include <stdexcept>
+
+namespace QDXApplicationsBusiness
+{
+
+using QDX::Calculations::AxisPoint;
+using QDX::Calculations::Point2D;
+
+namespace
+{
+
+std::shared_ptr<const TheoreticalProfile> profileAt(const ConstructionStage& stage, const AxisPoint& point)
+{
+    auto profile = stage.theoreticalProfileAtHeadingStationing(point.stationing);
+    // Against a profile without elements every distance is zero, which would pass for a perfect excavation.
+    if (!profile || profile->elements().empty())
+        throw std::runtime_error("thprof not defined at stng");
+    return profile;
+}
+
+Point2D inProfilePlane(const AxisPoint& point)
+{
+    return {point.horizontalOffset, point.verticalOffset};
+}
+
+} // namespace
+
+ProfileCalculationResults TalveroCalculatorHelper::calculateToProfile(const AxisPoint& point) const
+{
+    const auto profile = profileAt(stage(), point);
+    const auto result = profile->profileCalculator()->calculateProfilePoint(inProfilePlane(point));
+    return {result.distance, result.derolment, profile->name()};
+}
+
+bool TalveroCalculatorHelper::tryCalculateToProfile(const AxisPoint& point, ProfileCalculationResults& result) const
+{
+    return attempt(result, [&] { return calculateToProfile(point); });
+}
+
+AxisPoint TalveroCalculatorHelper::applyRadialOffset(const AxisPoint& point, double offset) const
+{
+    const auto profile = profileAt(stage(), point);
+    const Point2D moved = profile->profileCalculator()->applyRadialOffset(inProfilePlane(point), offset);
+    return {point.stationing, moved.x, moved.y};
+}
+
+bool TalveroCalculatorHelper::tryApplyRadialOffset(const AxisPoint& point, double offset, AxisPoint& result) const
+{
+    return attempt(result, [&] { return applyRadialOffset(point, offset); });
+}
+
+} // namespace QDXApplicationsBusiness
