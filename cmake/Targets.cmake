@@ -22,7 +22,10 @@ function(qdx_add_library name)
 
     add_library(${name} SHARED $<TARGET_OBJECTS:${name}Internals>)
     target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
-    target_link_options(${name} PRIVATE LINKER:--no-undefined)
+    # Clang links the runtime of its sanitizers into programs only.
+    if(NOT QDX_FUZZ)
+        target_link_options(${name} PRIVATE LINKER:--no-undefined)
+    endif()
 endfunction()
 
 # qdx_add_tests(folder libraries...)
