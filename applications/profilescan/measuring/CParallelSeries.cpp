@@ -1,0 +1,179 @@
+#include "applications/profilescan/measuring/CParallelSeries.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace QDXApplications
+{
+
+namespace
+{
+
+/// Ten intervals of 0.1 m do not add up to exactly a metre.
+constexpr double kRounding = 1e-9;
+
+bool isZero(double offset)
+{
+    return std::abs(offset) < kRounding;
+}
+
+bool liesBeyond(double offset, double end)
+{
+    return std::abs(offset) > std::abs(end) + kRounding;
+}
+
+/// An end at the station stays there.
+double onSideOf(double end, double reach)
+{
+    return end == 0.0 ? 0.0 : std::copysign(reach, end);
+}
+
+} // namespace
+
+void CParallelSeries::setRange(double begin, double end)
+{
+    m_side = (begin < 0.0 && end > 0.0) || (begin > 0.0 && end < 0.0) ? Side::First : Side::Only;
+    m_nearEnd = begin;
+    m_farEnd = end;
+    if (m_side == Side::Only && std::abs(begin) >= std::abs(end))
+        std::swap(m_nearEnd, m_farEnd);
+    m_offset = m_side == Side::Only ? m_nearEnd : 0.0;
+}
+
+void CParallelSeries::start(double begin, double end, double interval)
+{
+    m_list.reset();
+    m_interval = std::abs(interval);
+    setRange(begin, end);
+    if (m_side == Side::First)
+        setFirstParallel(begin);
+    else if (isZero(m_offset))
+        nextParallel();
+}
+
+bool CParallelSeries::start(double begin, double end, ListedOffsets list)
+{
+    m_list = std::move(list);
+    setRange(begin, end);
+    if (selectListEntry())
+        return true;
+    if (!hasSecondSide())
+        return false;
+    startSecondSide();
+    return true;
+}
+
+void CParallelSeries::updateRange(double begin, double end, double interval)
+{
+    if (m_side == Side::Only && std::abs(begin) > std::abs(end))
+        std::swap(begin, end);
+    m_nearEnd = onSideOf(m_nearEnd, begin);
+    m_farEnd = onSideOf(m_farEnd, end);
+    m_interval = std::abs(interval);
+}
+
+double CParallelSeries::sideEnd() const
+{
+    if (m_side == Side::Only)
+        return m_farEnd;
+    return m_side == Side::First ? std::max(m_nearEnd, m_farEnd) : std::min(m_nearEnd, m_farEnd);
+}
+
+void CParallelSeries::setFirstParallel(double begin)
+{
+    const bool meetsStation = isZero(m_interval) || isZero(std::remainder(begin, m_interval));
+    m_offset = meetsStation ? 0.0 : std::fmod(begin, m_interval);
+    m_firstParallel = m_offset < 0.0 ? m_offset + m_interval : m_offset;
+    if (m_offset <= 0.0)
+        nextParallel();
+}
+
+void CParallelSeries::nextParallel()
+{
+    if (m_list)
+    {
+        m_offset = nextListEntry().value_or(sideEnd());
+        m_listIndex += isForward() ? 1 : -1;
+        return;
+    }
+
+    m_offset += isForward() ? m_interval : -m_interval;
+    if (isZero(m_interval) || !liesBeyond(sideEnd(), m_offset))
+        m_offset = sideEnd();
+}
+
+bool CParallelSeries::isLastParallel() const
+{
+    if (!m_list)
+        return !liesBeyond(sideEnd(), m_offset);
+    const std::optional<double> next = nextListEntry();
+    return !next || liesBeyond(*next, sideEnd());
+}
+
+bool CParallelSeries::hasSecondSide() const
+{
+    if (m_side != Side::First)
+        return false;
+    if (!m_list)
+        return true;
+    CParallelSeries secondSide = *this;
+    secondSide.m_side = Side::Second;
+    return secondSide.selectListEntry();
+}
+
+void CParallelSeries::startSecondSide()
+{
+    m_side = Side::Second;
+    if (m_list)
+    {
+        selectListEntry();
+        return;
+    }
+    m_offset = m_firstParallel;
+    nextParallel();
+}
+
+int CParallelSeries::countParallels() const
+{
+    CParallelSeries series = *this;
+    for (int count = 1;; ++count)
+    {
+        if (!series.isLastParallel())
+            series.nextParallel();
+        else if (series.hasSecondSide())
+            series.startSecondSide();
+        else
+            return count;
+    }
+}
+
+bool CParallelSeries::selectListEntry()
+{
+    const double sense = isForward() ? 1.0 : -1.0;
+    const double nearest = m_side == Side::Only ? std::abs(m_nearEnd) : 0.0;
+
+    // Walk the list in the sense of the side. Where nothing is found, the side is left with no further entry.
+    m_listIndex = isForward() || !m_list ? -1 : m_list->size();
+    while (const std::optional<double> offset = nextListEntry())
+    {
+        m_listIndex += isForward() ? 1 : -1;
+        // A listed stationing at the station itself belongs to the first side.
+        const bool tooNear = sense * *offset < nearest - kRounding || (m_side == Side::Second && isZero(*offset));
+        if (!tooNear && !liesBeyond(*offset, sideEnd()))
+        {
+            m_offset = *offset;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<double> CParallelSeries::nextListEntry() const
+{
+    const int index = m_listIndex + (isForward() ? 1 : -1);
+    if (!m_list || index < 0 || index >= m_list->size())
+        return std::nullopt;
+    return m_list->get(index)->value;
+}
+
+} // namespace QDXApplications

@@ -1,0 +1,174 @@
+#include "applications/profilescan/measuring/CStepper.h"
+
+#include "applications/profilescan/model/BlindZone.h"
+#include "platform/base/Assertion.h"
+#include "platform/base/Trace.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace QDXApplications
+{
+
+namespace
+{
+
+using std::numbers::pi;
+
+/// Sixty steps of 5 gon do not add up to exactly 300 gon.
+constexpr double kRounding = 1e-9;
+constexpr unsigned kTenths = 10;
+
+} // namespace
+
+CStepper::CStepper(const CTalVeroProfileSetupUser& setup, bool tilted, bool skipsBlindZone)
+    : m_setup(setup),
+      m_bTilted(tilted),
+      m_skipsBlindZone(skipsBlindZone),
+      m_step(setup.step()),
+      m_currentAngle(Math::WrapAngle(setup.startAngle)),
+      m_tiltedV(m_currentAngle)
+{
+}
+
+void CStepper::init(const CTalVeroProfileSetupUser& setup, bool tilted, bool skipsBlindZone)
+{
+    *this = CStepper(setup, tilted, skipsBlindZone);
+}
+
+void CStepper::reinit(const CTalVeroProfileSetupUser& setup, bool tilted)
+{
+    m_setup = setup;
+    m_step = setup.step();
+    m_bTilted = tilted;
+}
+
+void CStepper::setEndAngle(double endAngle, bool stopAtEnd)
+{
+    m_setup.endAngle = endAngle;
+    m_setup.stopAtEnd = stopAtEnd;
+}
+
+void CStepper::setCurrentAngle(double angle)
+{
+    m_finished = false;
+    m_currentAngle = Math::WrapAngle(angle);
+    skipBlindZone(m_currentAngle);
+}
+
+void CStepper::setStepFraction(unsigned tenths)
+{
+    if (tenths < kTenths)
+        m_step = tenths == 0 ? m_setup.step() : m_setup.step() * tenths / kTenths;
+}
+
+bool CStepper::step(double slopeDistance)
+{
+    if (m_finished)
+        return false;
+
+    const double stepAngle = computeStepAngle(slopeDistance);
+    const double remaining = remainingAngle(stepAngle);
+    // A scan that was stopped on its way to the last point has just measured it.
+    if (m_setup.stopAtEnd && std::abs(remaining) < kRounding)
+    {
+        m_finished = true;
+        return false;
+    }
+
+    m_currentAngle = Math::WrapAngle(m_currentAngle + sense() * stepAngle);
+    const double turned = stepAngle + skipBlindZone(m_currentAngle);
+    if (m_setup.stopAtEnd && turned >= remaining - kRounding)
+    {
+        m_finished = true;
+        m_currentAngle = Math::WrapAngle(m_setup.endAngle);
+    }
+    m_steppedOnce = true;
+    return true;
+}
+
+double CStepper::sense() const
+{
+    return m_setup.direction == StepDirection::Increasing ? 1.0 : -1.0;
+}
+
+double CStepper::remainingAngle(double stepAngle) const
+{
+    // An end on the start makes a full circle.
+    const double range = Math::WrapAngle(sense() * (m_setup.endAngle - m_setup.startAngle) - kRounding) + kRounding;
+    double travelled = Math::WrapAngle(sense() * (m_currentAngle - m_setup.startAngle) + kRounding) - kRounding;
+    // Before the first step, a telescope that stands a little short of the start has all of the range ahead of it.
+    const double shortOfStart = Math::kFullCircle - travelled;
+    if (!m_steppedOnce && shortOfStart < std::max(travelled - range, std::abs(stepAngle)))
+        travelled = -shortOfStart;
+    return range - travelled;
+}
+
+double CStepper::computeStepAngle(double slopeDistance)
+{
+    if (m_setup.stepMode != StepMode::Distance || slopeDistance == 0.0)
+        return m_step;
+
+    const double spacing = std::abs(m_step);
+    double turned = m_previous ? std::abs(std::remainder(m_currentAngle - m_previous->angle, Math::kFullCircle)) : 0.0;
+    double previousDistance = m_previous ? m_previous->distance : 0.0;
+    if (turned < kRounding)
+    {
+        // One point alone does not show how the rock runs: take it for a circle round the instrument.
+        turned = 2.0 * std::asin(std::min(spacing / 2.0 / slopeDistance, 1.0));
+        previousDistance = slopeDistance;
+    }
+    m_previous = Sight{m_currentAngle, slopeDistance};
+
+    // The next point lies one spacing further along the line through the last two. Seen along the present beam, that
+    // line runs outwards and sideways.
+    const double outwards = slopeDistance - previousDistance * std::cos(turned);
+    const double sideways = previousDistance * std::sin(turned);
+    const double lean = std::atan2(sideways, outwards);
+    const double angle = std::atan2(spacing * std::sin(lean), slopeDistance + spacing * std::cos(lean));
+    // A spacing wider than the tunnel puts that line through the instrument; the scan must still move on.
+    return std::copysign(angle < kRounding ? turned : angle, m_step);
+}
+
+double CStepper::skipBlindZone(double& angle) const
+{
+    if (!m_skipsBlindZone || !BlindZone::contains(angle))
+        return 0.0;
+    const double farSide = m_setup.direction == StepDirection::Increasing ? BlindZone::kUpper : BlindZone::kLower;
+    const double jump = std::abs(farSide - angle);
+    angle = farSide;
+    return jump;
+}
+
+void CStepper::calcTiltedDirection()
+{
+    // On a rising axis the crown of the plane leans backwards, which is a quarter turn on from the right.
+    const double right = std::sin(m_currentAngle);
+    const double back = std::cos(m_currentAngle) * std::sin(m_setup.tilt);
+    const double up = std::cos(m_currentAngle) * std::cos(m_setup.tilt);
+    m_tiltedHz = Math::WrapAngle(m_baseHz + std::atan2(back, right));
+    m_tiltedV = std::atan2(std::hypot(right, back), up);
+
+    if (m_currentAngle > pi)
+    {
+        m_tiltedHz = Math::WrapAngle(m_tiltedHz + pi);
+        m_tiltedV = Math::WrapAngle(-m_tiltedV);
+    }
+    skipBlindZone(m_tiltedV);
+}
+
+double CStepper::tiltedHz() const
+{
+    HALTools::Verify(m_bTilted, "m_bTilted");
+    return m_tiltedHz;
+}
+
+double CStepper::tiltedV() const
+{
+    HALTools::Verify(m_bTilted, "m_bTilted");
+    Utilities::TracePrintf("Current Angle: %.4f\n", GeoMath::ConvertAngleToGon(m_tiltedV));
+    return m_tiltedV;
+}
+
+} // namespace QDXApplications

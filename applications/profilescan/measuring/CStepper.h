@@ -1,0 +1,73 @@
+#pragma once
+
+#include "applications/profilescan/model/CTalVeroProfileSetupUser.h"
+
+#include <optional>
+
+namespace QDXApplications
+{
+
+/// Gives the telescope's next angle in a profile: the zenith angle of a vertical one, the direction of a horizontal
+/// one. Radians and metres.
+class CStepper
+{
+public:
+    /// In a tilted profile the angle is counted in the plane that leans by the setup's tilt.
+    CStepper(const CTalVeroProfileSetupUser& setup, bool tilted, bool skipsBlindZone);
+
+    /// Begins anew at the setup's start angle.
+    void init(const CTalVeroProfileSetupUser& setup, bool tilted, bool skipsBlindZone);
+    /// Goes on from the current angle with other settings.
+    void reinit(const CTalVeroProfileSetupUser& setup, bool tilted);
+    void setEndAngle(double endAngle, bool stopAtEnd);
+
+    /// Within [0, 2 pi).
+    double currentAngle() const { return m_currentAngle; }
+    /// Lets a finished stepper go on. An angle in the blind zone is moved out of it.
+    void setCurrentAngle(double angle);
+
+    /// Steps by 1 to 9 tenths of the setup's step, or by all of it for 0. Other values change nothing.
+    void setStepFraction(unsigned tenths);
+    double currentStep() const { return m_step; }
+
+    /// Moves to the next point, given the distance to the current one (0 when unknown). The step that reaches or passes
+    /// the end angle lands on it, so that it is measured once; after that the result is false.
+    bool step(double slopeDistance);
+
+    /// The direction of the tilted plane's level line, to the right of the axis.
+    double baseHz() const { return m_baseHz; }
+    void setBaseHz(double hz) { m_baseHz = hz; }
+
+    /// Works out the instrument's angles for the current angle in the tilted plane.
+    void calcTiltedDirection();
+    double tiltedHz() const;
+    double tiltedV() const;
+
+private:
+    struct Sight
+    {
+        double angle;
+        double distance;
+    };
+
+    /// 1 when the angles increase, -1 when they decrease.
+    double sense() const;
+    double remainingAngle(double stepAngle) const;
+    double computeStepAngle(double slopeDistance);
+    /// Moves the angle on to the far side of the blind zone, and returns by how much.
+    double skipBlindZone(double& angle) const;
+
+    CTalVeroProfileSetupUser m_setup;
+    bool m_bTilted;
+    bool m_skipsBlindZone;
+    double m_step;
+    double m_currentAngle;
+    double m_baseHz = 0.0;
+    double m_tiltedHz = 0.0;
+    double m_tiltedV;
+    bool m_finished = false;
+    bool m_steppedOnce = false;
+    std::optional<Sight> m_previous;
+};
+
+} // namespace QDXApplications
