@@ -113,7 +113,7 @@ void MorphProfile::standardise()
             vertices.push_back({piece.pointAt(0.5), piece.radius()});
         vertices.push_back({piece.end(), piece.radius()});
     }
-    std::ranges::rotate(vertices, std::ranges::min_element(vertices, isLower));
+    std::rotate(vertices.begin(), std::ranges::min_element(vertices, isLower), vertices.end());
     prepare(vertices);
 }
 
