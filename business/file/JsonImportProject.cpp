@@ -23,6 +23,9 @@ using QDXApplicationsData::JsonHelper;
 /// A half circle whose ends and radius were rounded to the millimetre may fall this short of its chord.
 constexpr double kArcRadiusTolerance = 0.002;
 
+/// Far beyond any grid coordinate, even one that carries its zone number.
+constexpr double kMaxMetres = 1e9;
+
 template <typename... Values>
 [[noreturn]] void refuse(const char* format, const Values&... values)
 {
@@ -54,6 +57,16 @@ public:
     double dateTime(const std::wstring& key) const { return find(JsonHelper::findDateTime, key); }
     Object object(const std::wstring& key) const { return Object(find(JsonHelper::findObject, key)); }
 
+    /// A position or a length. An absurd one would overflow in the geometry and still give results. Radii and the ends
+    /// of sections are not among them: there a huge number is a way to say "endless".
+    double metres(const std::wstring& key) const
+    {
+        const double value = number(key);
+        if (std::abs(value) > kMaxMetres)
+            refuse("\"%s\": out of range", key);
+        return value;
+    }
+
     /// What `read` makes of each object of an array, without the empty pointers.
     template <typename Read, typename... Context>
     auto list(const std::wstring& key, const Read& read, const Context&... context) const
@@ -83,17 +96,17 @@ std::shared_ptr<Part> readIdentified(const Object& object, const Arguments&... a
 std::shared_ptr<HorizontalAlignmentElement> readHorizontalElement(const Object& object)
 {
     return std::make_shared<HorizontalAlignmentElement>(
-        kHorAlType.fromString(object.text(Json::HORAL_TYPE)), object.number(Json::HORAL_STARTSTATIONING),
-        object.number(Json::HORAL_STARTEAST), object.number(Json::HORAL_STARTNORTH),
+        kHorAlType.fromString(object.text(Json::HORAL_TYPE)), object.metres(Json::HORAL_STARTSTATIONING),
+        object.metres(Json::HORAL_STARTEAST), object.metres(Json::HORAL_STARTNORTH),
         object.number(Json::HORAL_STARTAZIMUTH), object.number(Json::HORAL_STARTRADIUS),
-        object.number(Json::HORAL_ENDRADIUS), object.number(Json::HORAL_LENGTH));
+        object.number(Json::HORAL_ENDRADIUS), object.metres(Json::HORAL_LENGTH));
 }
 
 std::shared_ptr<VerticalAlignmentElement> readVerticalElement(const Object& object)
 {
     return std::make_shared<VerticalAlignmentElement>(
-        kVerAlType.fromString(object.text(Json::VERAL_TYPE)), object.number(Json::VERAL_STATIONING),
-        object.number(Json::VERAL_HEIGHT), object.number(Json::VERAL_RADIUS));
+        kVerAlType.fromString(object.text(Json::VERAL_TYPE)), object.metres(Json::VERAL_STATIONING),
+        object.metres(Json::VERAL_HEIGHT), object.number(Json::VERAL_RADIUS));
 }
 
 std::shared_ptr<IAxis> readTubeHeadingAxis(const Object& object)
@@ -113,9 +126,9 @@ std::shared_ptr<IAxis> readShaftHeadingAxis(const Object& object)
     axis->name(object.text(Json::NAME));
     const Object shaft = object.object(Json::SHAFT_ALIGNMENT);
     axis->shaftAlignment(std::make_shared<ShaftAlignment>(
-        shaft.number(Json::SHAFTAL_STARTSTATIONING), shaft.number(Json::SHAFTAL_STARTEAST),
-        shaft.number(Json::SHAFTAL_STARTNORTH), shaft.number(Json::SHAFTAL_STARTHEIGHT),
-        shaft.number(Json::SHAFTAL_ENDHEIGHT)));
+        shaft.metres(Json::SHAFTAL_STARTSTATIONING), shaft.metres(Json::SHAFTAL_STARTEAST),
+        shaft.metres(Json::SHAFTAL_STARTNORTH), shaft.metres(Json::SHAFTAL_STARTHEIGHT),
+        shaft.metres(Json::SHAFTAL_ENDHEIGHT)));
     return axis;
 }
 
@@ -128,8 +141,8 @@ bool spansItsChord(const TheoreticalProfileElement& arc)
 std::shared_ptr<TheoreticalProfileElement> readProfileElement(const Object& object)
 {
     auto element = std::make_shared<TheoreticalProfileElement>(
-        kProfileElementType.fromString(object.text(Json::THPROF_TYPE)), object.number(Json::THPROF_STARTX),
-        object.number(Json::THPROF_STARTY), object.number(Json::THPROF_ENDX), object.number(Json::THPROF_ENDY),
+        kProfileElementType.fromString(object.text(Json::THPROF_TYPE)), object.metres(Json::THPROF_STARTX),
+        object.metres(Json::THPROF_STARTY), object.metres(Json::THPROF_ENDX), object.metres(Json::THPROF_ENDY),
         object.number(Json::THPROF_RADIUS));
     if (element->type() == TheoreticalProfileElementType::Arc && !spansItsChord(*element))
         refuse("the profile arc from (%.3f, %.3f) is too tight for its chord", element->startX(), element->startY());

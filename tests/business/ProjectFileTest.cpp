@@ -101,6 +101,7 @@ TEST_F(ProjectFile, TakesWhatIsOddButHarmless)
     const auto shaft = readEdited(shaftProjectFile(), {{kStage + "/profileType", nullptr},
                                                        {kStage + "/theoreticalsection/1", {{"type", "undefined"}}},
                                                        {kFirstElement + "/end_radius", 3.9981},
+                                                       {kStage + "/theoreticalsection/0/endstationing", 1e99},
                                                        {"/majorversion", 7},
                                                        {"/remark", "unknown key"}});
     ASSERT_TRUE(shaft);
@@ -121,6 +122,8 @@ TEST_F(ProjectFile, RefusesAFaultyProjectAndTracesWhy)
         {{kHeading + "/type", "Tube"}, "invalid heading type"},
         {{"/majorversion", 1.0}, "\"majorversion\": value type is real not integer"},
         {{"/savingdatetime", "2026-12-01T08:00"}, "invalid format"},
+        {{kPlan + "/0/starteast", -1e20}, "\"starteast\": out of range"},
+        {{kFirstElement + "/end_vertical_offset", 1e300}, "out of range"},
         {{kPlan + "/1/startradius", 450}, "element at stationing 1200.000"},
         {{kPlan + "/3/endradius", -450}, "element at stationing 1550.000"},
         {{kPlan + "/2/startradius", 0}, "element at stationing 1290.000"},
