@@ -13,19 +13,19 @@ namespace
 
 bool buildSilhouette(MorphSide& side)
 {
-    std::vector<MorphVertex> vertices;
-    vertices.reserve(side.profile.count());
-    for (int i = side.base.begin; i < side.base.begin + side.profile.count(); ++i)
+    // The first vertex comes again at the end, with the radius that closes the outline. A walk that goes beyond it, to
+    // a base within a segment, ends on segment 0.
+    std::vector<MorphVertex> vertices{{side.profile.point(side.base.begin), 0.0}};
+    for (int i = side.base.begin + 1; i <= side.base.begin + side.profile.count(); ++i)
     {
-        const bool isOnWalk = i < side.base.end;
-        if (!isOnWalk || !side.isInsideNiche(i))
+        if (i <= side.base.end)
+            side.info(i).silhouetteSegment = static_cast<int>(vertices.size()) - 1;
+        if (!side.isInsideNiche(i))
             vertices.push_back({side.profile.point(i), side.nicheBefore(i) ? 0.0 : side.profile.radiusAhead(i)});
-        if (isOnWalk)
-            side.info(i + 1).silhouetteSegment = static_cast<int>(vertices.size()) - 1;
     }
 
     // Should an opening be too narrow to keep its two vertices apart, the numbers of the segments would not hold.
-    const int count = static_cast<int>(vertices.size());
+    const int count = static_cast<int>(vertices.size()) - 1;
     return side.silhouette.load(std::move(vertices)) == LoadResult::Loaded && side.silhouette.count() == count;
 }
 

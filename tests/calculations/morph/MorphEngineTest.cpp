@@ -91,6 +91,14 @@ TEST(MorphEngine, TellsANicheFromTheVaultAndFromTheCornerOfAWalkway)
     EXPECT_TRUE(engine.state().sides[kEnd].niches.empty());
 }
 
+TEST(MorphEngine, BridgesARoundGutterBesideTheBaseWithAStraight)
+{
+    Outline gutter = Outline::polygon({{-4, 0}, {-2, 0}, {-1, 0}, {4, 0}, {4, 5}, {-4, 5}});
+    gutter.segments[1].radius = -0.5;
+    const MorphEngine engine = morphed(gutter, Outline::circle(5));
+    EXPECT_NEAR(engine.state().sides[kStart].silhouette.area(), 8 * 5, 1e-9);
+}
+
 TEST(MorphEngine, MorphsOnceUntilItIsReset)
 {
     const auto circle = chainOf(Outline::circle(5));
