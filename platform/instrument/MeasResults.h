@@ -22,7 +22,8 @@ namespace ABL
 ///     ... records on results.GetTechnicalPoint() ...
 ///     StoreDone();
 ///
-/// An ODM::DbTransactionC round the point and its records stores them as one, and is quicker.
+/// An ODM::DbTransactionC round the point and its records stores them as one, and is quicker. The point is then safe,
+/// and may be confirmed to the surveyor, only once that transaction's Commit has returned.
 class QDX_PLATFORM_EXPORT MeasResultsC
 {
 public:
