@@ -44,7 +44,7 @@ public:
     }
     friend StringC operator+(StringC head, const StringC& tail) { return head += tail; }
     friend bool operator==(const StringC&, const StringC&) = default;
-    friend std::strong_ordering operator<=>(const StringC&, const StringC&) = default;
+    friend std::strong_ordering operator<=>(const StringC& a, const StringC& b) { return a.m_text <=> b.m_text; }
 
 private:
     using FormatValue = std::variant<long long, double, std::wstring>;
