@@ -1,0 +1,138 @@
+#include "applications/profilescan/measuring/CStepper.h"
+
+#include "calculations/geometry/Utilities.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace QDXApplications
+{
+
+namespace
+{
+
+using GeoMath::ConvertAngleToGon;
+using GeoMath::ConvertAngleToRadians;
+using testing::DoubleNear;
+using testing::Pointwise;
+
+constexpr double kRounding = 1e-9;
+constexpr std::size_t kEndless = 5000;
+
+CTalVeroProfileSetupUser setupOf(double start, double end, double step, StepDirection direction)
+{
+    CTalVeroProfileSetupUser setup;
+    setup.startAngle = ConvertAngleToRadians(start);
+    setup.endAngle = ConvertAngleToRadians(end);
+    setup.angleStep = ConvertAngleToRadians(step);
+    setup.direction = direction;
+    return setup;
+}
+
+/// The angles of a whole scan, in gon.
+std::vector<double> scan(
+    CStepper stepper, const std::function<double(double)>& distanceAt = [](double) { return 5.0; })
+{
+    std::vector<double> angles;
+    do
+        angles.push_back(ConvertAngleToGon(stepper.currentAngle()));
+    while (stepper.step(distanceAt(stepper.currentAngle())) && angles.size() < kEndless);
+    return angles;
+}
+
+TEST(Stepper, MeasuresTheEndAngleOnce)
+{
+    EXPECT_EQ(scan({{}, false, true}).size(), 61U);
+
+    for (const auto direction : {StepDirection::Increasing, StepDirection::Decreasing})
+        for (const double step : {0.4, 1.0, 5.0, 12.5, 40.0})
+            for (int start = 0; start <= 400; start += 5)
+            {
+                const auto fullCircle = scan({setupOf(start, start, step, direction), false, false});
+                ASSERT_EQ(fullCircle.size(), std::lround(400 / step) + 1) << start << " by " << step;
+            }
+}
+
+TEST(Stepper, JumpsTheBlindZoneInTheSenseOfTheScan)
+{
+    EXPECT_THAT(scan({setupOf(150, 245, 5, StepDirection::Increasing), false, true}),
+                Pointwise(DoubleNear(kRounding), {150., 155., 160., 238., 243., 245.}));
+    EXPECT_THAT(scan({setupOf(245, 155, 5, StepDirection::Decreasing), false, true}),
+                Pointwise(DoubleNear(kRounding), {245., 240., 162., 157., 155.}));
+}
+
+TEST(Stepper, StartsWhereTheTelescopeStands)
+{
+    const struct
+    {
+        double telescope;
+        std::vector<double> angles;
+    } cases[] = {{385, {385, 395, 5, 15, 20}}, {5, {5, 15, 20}}};
+
+    for (const auto& [telescope, angles] : cases)
+    {
+        CStepper stepper(setupOf(390, 20, 10, StepDirection::Increasing), false, true);
+        stepper.setCurrentAngle(ConvertAngleToRadians(telescope));
+        EXPECT_THAT(scan(stepper), Pointwise(DoubleNear(kRounding), angles));
+    }
+}
+
+TEST(Stepper, GoesRightRoundFromJustShortOfTheStart)
+{
+    CStepper stepper(setupOf(0, 0, 100, StepDirection::Increasing), false, false);
+    stepper.setCurrentAngle(ConvertAngleToRadians(399));
+    EXPECT_THAT(scan(stepper), Pointwise(DoubleNear(kRounding), {399., 99., 199., 299., 399., 0.}));
+}
+
+TEST(Stepper, StepsByTenthsOnRequest)
+{
+    CStepper stepper({}, false, true);
+    for (const auto& [tenths, step] : {std::pair(3U, 1.5), {10U, 1.5}, {0U, 5.0}})
+    {
+        stepper.setStepFraction(tenths);
+        EXPECT_NEAR(ConvertAngleToGon(stepper.currentStep()), step, kRounding);
+    }
+}
+
+TEST(Stepper, KeepsTheSpacingOnAFlatWallWhetherItNearsOrRecedes)
+{
+    constexpr double kWall = 4.0;
+    auto setup = setupOf(40, 160, 0, StepDirection::Increasing);
+    setup.stepMode = StepMode::Distance;
+    const auto angles = scan({setup, false, true}, [](double v) { return kWall / std::sin(v); });
+
+    const auto height = [&](std::size_t point) { return kWall / std::tan(ConvertAngleToRadians(angles[point])); };
+    ASSERT_GT(angles.size(), 20U);
+    for (std::size_t point = 2; point + 1 < angles.size(); ++point)
+        EXPECT_NEAR(height(point - 1) - height(point), setup.distanceStep, kRounding);
+
+    setup.distanceStep = 100.0;
+    EXPECT_LT(scan({setup, false, true}).size(), kEndless);
+}
+
+TEST(Stepper, KeepsATiltedProfileAtRightAnglesToTheAxis)
+{
+    using QDX::Calculations::Utilities;
+    constexpr double kAzimuth = 5.9;
+    CTalVeroProfileSetupUser setup;
+    setup.tilt = 0.05;
+    CStepper stepper(setup, true, true);
+    stepper.setBaseHz(kAzimuth + ConvertAngleToRadians(100));
+    do
+    {
+        stepper.calcTiltedDirection();
+        const auto beam = Utilities::convertToLocalCoordinates({stepper.tiltedHz(), stepper.tiltedV(), 1.0});
+        const auto onAxis =
+            Utilities::rotateENHdiffToAxisDirectionComponentsWithoutTransSlope(beam, kAzimuth, setup.tilt);
+        EXPECT_NEAR(onAxis.stationing, 0.0, kRounding);
+        EXPECT_NEAR(onAxis.horizontalOffset, std::sin(stepper.currentAngle()), kRounding);
+        EXPECT_NEAR(onAxis.verticalOffset, std::cos(stepper.currentAngle()), kRounding);
+    } while (stepper.step(5.0));
+}
+
+} // namespace
+
+} // namespace QDXApplications
