@@ -1,0 +1,168 @@
+#include "platform/base/DateTime.h"
+#include "tests/applications/setup/SetupTest.h"
+
+using testing::ContainsRegex;
+using testing::HasSubstr;
+
+namespace QDX::Testing
+{
+namespace
+{
+
+using StationSetup = SetupTest;
+
+TEST_F(StationSetup, SearchesThePrismsSetsTheStationAndKeepsARecordOfIt)
+{
+    play("choose 3", "expect 26 control points read", "choose 1", "set 1 1", "key F1", "choose 2", "key F1", "wait",
+         "expect 6 / 6 targets measured", "key F1", "key F1", "wait", "key F1", "key F1", "wait");
+
+    EXPECT_THAT(screen(), HasSubstr("Station and orientation are set"));
+    EXPECT_THAT(screen(), HasSubstr("> [2] Measure"));
+    expectTrueStation();
+
+    const Table points = storedPoints();
+    ASSERT_EQ(points.size(), 1U);
+    const auto& point = points.front();
+    EXPECT_LT(missOf({std::stod(point[1]), std::stod(point[2]), std::stod(point[3])}), 0.002);
+
+    EXPECT_THAT(log(), ContainsRegex("QDX SetUp started. Version 7.13.*Automatic mode: Automatic Target Search"
+                                     ".*CP01 .*CP26 .*MEAS_0 Hz: .*MEAS_5 -> CP2.*Position: .*2684566\\.86"
+                                     ".*Scale: 1\\.000.*Scale stdv: 0\\.000.*Station Id: " +
+                                     point[0] + ".*Set azi: "));
+
+    restart();
+    expectTrueStation();
+}
+
+TEST_F(StationSetup, FindsTheStationInTheShaft)
+{
+    useSite("shaft");
+    setUpStation();
+    expectTrueStation();
+}
+
+TEST_F(StationSetup, SearchesInTwoFaces)
+{
+    begin(kAutomatic, kTwoFaces);
+    play("key F1", "wait", "expect 6 / 6");
+    calculateAndSet();
+    expectTrueStation();
+}
+
+TEST_F(StationSetup, TakesPrismsAimedAtByHandInEitherFace)
+{
+    begin();
+    measure({"CP25", "CP22"});
+    play("expect 2 / 4 targets measured", "expect Target stored (2)", "aim 0 300");
+    measure({"CP24", "CP23"});
+    calculateAndSet();
+    expectTrueStation();
+}
+
+TEST_F(StationSetup, MeasuresEachPrismInBothFacesAndCountsItOnce)
+{
+    begin(kTwoFaces);
+    measure({"CP22"});
+    play("expect 1 / 4");
+    EXPECT_EQ(instrument().GetMeasData().GetFace(), SDI::Face::Two);
+    measure({"CP23", "CP24", "CP25"});
+    calculateAndSet();
+    expectTrueStation();
+}
+
+TEST_F(StationSetup, TakesMarksOnTheBareRockWithTheLaserOn)
+{
+    Host::Site& tunnel = site();
+    tunnel.prisms.clear();
+    tunnel.controlPoints.clear();
+    std::vector<std::string> sights;
+    for (const auto& [hzGon, vGon] : {std::pair{10, 95}, {110, 70}, {250, 85}})
+    {
+        const double azimuth = GeoMath::ConvertAngleToRadians(hzGon) + tunnel.orientation;
+        const double v = GeoMath::ConvertAngleToRadians(vGon);
+        const double distance = tunnel.rock.distanceAlong(tunnel.position, azimuth, v).value();
+        tunnel.controlPoints.push_back({StringC::Format("Mark %d", hzGon),
+                                        {tunnel.position.GetEast() + distance * std::sin(v) * std::sin(azimuth),
+                                         tunnel.position.GetNorth() + distance * std::sin(v) * std::cos(azimuth),
+                                         tunnel.position.GetHeight() + distance * std::cos(v)}});
+        sights.push_back(std::to_string(hzGon) + " " + std::to_string(vGon));
+    }
+
+    play("choose 3", "expect fewer points", "key F1", "choose 1", kReflectorless, "set 4 3", "key F1", "choose 2");
+    play("aim " + sights.back(), "key F1");
+    EXPECT_TRUE(instrument().IsLaserPointerActive());
+    play("wait");
+    measure({sights[0], sights[1]});
+    calculateAndSet();
+    expectTrueStation();
+}
+
+TEST_F(StationSetup, OrientsAMovedInstrumentWhereverItsTelescopePoints)
+{
+    setUpStation();
+    switchOff();
+    site().position.SetEast(site().position.GetEast() + 0.8);
+    site().orientation += 2.0;
+
+    play("choose 3", "choose 2", "key F1", "wait");
+    calculateAndVerify();
+    play("aim 333 288", "key F1");
+    expectTrueStation();
+    EXPECT_EQ(storedPoints().size(), 2U);
+}
+
+TEST_F(StationSetup, ShowsTheBacksightWithTheLaser)
+{
+    begin();
+    measure(kFourPrisms);
+    play("aim 0 50", "key F1", "expect no axis", "key F1", "wait", "expect The laser points at control point CP25");
+
+    EXPECT_TRUE(instrument().IsLaserPointerActive());
+    const TPI::CircleReading backsight = simulator().readingTo("CP25").value();
+    EXPECT_NEAR(simulator().GetReading().hz, backsight.hz, 1e-4);
+    EXPECT_NEAR(simulator().GetReading().v, backsight.v, 1e-4);
+}
+
+TEST_F(StationSetup, NamesTheStationAfterDateAndTimeWithoutZeros)
+{
+    begin();
+    measure(kFourPrisms);
+    calculateAndVerify();
+    const GuiPlus::VirtualCalendarC calendar(GeoMath::ComposeDateTime(2024, 12, 5, 8, 4, 3));
+    play("key F1");
+    EXPECT_EQ(storedPoints().at(0).at(0), "2024125843");
+}
+
+TEST_F(StationSetup, EndsTheSearchPastItsFirstPrismWhenThatHasBeenHidden)
+{
+    // More than ten, so that the order of their ids is not the order of measuring.
+    constexpr int kPrisms = 12;
+    Host::Site& cavern = site();
+    cavern.rock = {};
+    cavern.prisms.clear();
+    for (int i = 0; i < kPrisms; ++i)
+    {
+        const double azimuth = cavern.orientation + 0.1 + i * Math::kFullCircle / kPrisms;
+        const double distance = 10.0 + i;
+        cavern.prisms.push_back(
+            {StringC::Format("P%d", i),
+             {cavern.position.GetEast() + distance * std::sin(azimuth),
+              cavern.position.GetNorth() + distance * std::cos(azimuth), cavern.position.GetHeight()}});
+    }
+
+    begin(kAutomatic);
+    play("key F1", "wait 3000");
+    ASSERT_THAT(screen(), HasSubstr("Searching"));
+
+    // Neither the first prism nor the second is met again, but one that has appeared between them.
+    std::vector<Host::Prism>& prisms = simulator().site().prisms;
+    const SDI::CoordinateC second = prisms[1].coordinate;
+    SDI::CoordinateC& first = prisms[0].coordinate;
+    first = {(first.GetEast() + second.GetEast()) / 2, (first.GetNorth() + second.GetNorth()) / 2, first.GetHeight()};
+    prisms[1].coordinate.SetHeight(second.GetHeight() + 1.0);
+
+    play("wait", "expect 13 / 13");
+}
+
+} // namespace
+} // namespace QDX::Testing
