@@ -44,6 +44,7 @@ void ComboLineCtrlC::Describe(ScreenState& screen) const
     row.text = m_editor ? m_editor->GetText() : GetShownText();
     row.unit = m_showUnit ? UnitOf(m_type) : StringC();
     row.mode = m_value->GetMode();
+    row.isNumber = m_type != InputType::Text && !IsChoice();
     if (m_editor)
     {
         row.cursor = m_editor->GetCursor();

@@ -24,6 +24,7 @@ struct ScreenState
         StringC text;
         StringC unit;
         FieldMode mode = FieldMode::ReadOnly;
+        bool isNumber = false;
         bool focused = false;
         /// The entries of a choice field, by value.
         std::optional<std::map<int, StringC>> choices;
