@@ -1,6 +1,8 @@
 #include "tests/applications/setup/SetupTest.h"
 
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace QDX::Testing
 {
@@ -44,7 +46,7 @@ TEST_F(LeavingTheSetup, EscWhileMeasuringGivesUpThatTargetAlone)
 
     measure({"CP23", "CP24", "CP25"});
     calculateAndSet();
-    expectTrueStation();
+    EXPECT_THAT(log(), Not(HasSubstr("-> CP21")));
 }
 
 TEST_F(LeavingTheSetup, NoAndDiscardAskFirst)

@@ -124,7 +124,7 @@ TEST_F(SetupFailure, AFailedSecondFaceDropsTheFirst)
 
     measure(kFourPrisms);
     calculateAndSet();
-    expectTrueStation();
+    EXPECT_THAT(log(), Not(HasSubstr("-> CP21")));
 }
 
 TEST_F(SetupFailure, TwoFacesOnDifferentTargetsAreAFailedMeasurement)
