@@ -91,7 +91,7 @@ TEST_F(StationSetup, TakesMarksOnTheBareRockWithTheLaserOn)
         sights.push_back(std::to_string(hzGon) + " " + std::to_string(vGon));
     }
 
-    play("choose 3", "expect fewer points", "key F1", "choose 1", kReflectorless, "set 4 3", "key F1", "choose 2");
+    play("choose 3", "expect too few points", "key F1", "choose 1", kReflectorless, "set 4 3", "key F1", "choose 2");
     play("aim " + sights.back(), "key F1");
     EXPECT_TRUE(instrument().IsLaserPointerActive());
     play("wait");
@@ -118,7 +118,8 @@ TEST_F(StationSetup, ShowsTheBacksightWithTheLaser)
 {
     begin();
     measure(kFourPrisms);
-    play("aim 0 50", "key F1", "expect no axis", "key F1", "wait", "expect The laser points at control point CP25");
+    play("aim 0 50", "key F1", "expect No stationing", "key F1", "wait",
+         "expect The laser points at control point CP25");
 
     EXPECT_TRUE(instrument().IsLaserPointerActive());
     const TPI::CircleReading backsight = simulator().readingTo("CP25").value();

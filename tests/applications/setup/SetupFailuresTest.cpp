@@ -61,7 +61,7 @@ TEST_F(SetupFailure, TargetsThatMatchNoControlPointsShowNoEarlierDeviations)
 TEST_F(SetupFailure, TooFewControlPointsAreAnnouncedAndGiveNoStation)
 {
     site().controlPoints.erase(site().controlPoints.begin(), site().controlPoints.end() - 3);
-    play("choose 3", "expect Message 6858: The control job holds fewer points", "key F1", "choose 2");
+    play("choose 3", "expect Message 6858: The control job holds too few points", "key F1", "choose 2");
     measure(kFourPrisms);
     play("key F1", "expect No station found", "key F1");
     leaveAndExpectNothingChanged();
@@ -83,7 +83,7 @@ TEST_F(SetupFailure, MoreThan500ControlPointsAreAnnounced)
 TEST_F(SetupFailure, AnUnreadableControlJobIsReported)
 {
     job(ABL::Job::Control).FailNext(ODM::DbFault::Read);
-    play("choose 3", "expect fewer points", "key F1", "expect 0 control points read");
+    play("choose 3", "expect too few points", "key F1", "expect 0 control points read");
     EXPECT_THAT(takeAssertions(), ElementsAre("false", "false"));
 }
 
