@@ -202,6 +202,8 @@ std::optional<std::string> playScript(const Script& script, Host& host, Console&
                      playNext();
              });
     failOnFaults();
+    if (next != script.lines.end())
+        fail("the window was closed before the end of the script");
     return failure;
 }
 

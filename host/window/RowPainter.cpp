@@ -88,6 +88,11 @@ void paintField(Canvas& canvas, const QRect& area, const Row& row, int id, const
         canvas.box(box, typing ? kBackground : kPanel, row.focused ? kFocus : kRaised);
         canvas.addTarget(area, [id](Host&) { ScreenC::ClickField(id); });
     }
+    else
+    {
+        // Without a box, a rule leads the eye from the caption to its value.
+        canvas.painter().fillRect(inset(area).adjusted(0, area.height() - 1, 0, 0), kPanel);
+    }
 
     QRect value = inset(box);
     const QRect tail = row.choices || !row.unit.IsEmpty() ? takeRight(value, kUnitWidth) : QRect();

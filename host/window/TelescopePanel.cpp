@@ -30,7 +30,7 @@ QString styleSheetOfPanel()
                    "QDoubleSpinBox, QComboBox, QComboBox QAbstractItemView { background: %4; }"
                    "QComboBox::drop-down { border: none; }"
                    "QPushButton:pressed { background: %5; color: %4; }")
-        .arg(Theme::kText.name(), Theme::kCaption.name(), Theme::kRaised.name(), Theme::kBackground.name(),
+        .arg(Theme::kText.name(), Theme::kCaption.name(), Theme::kButton.name(), Theme::kBackground.name(),
              Theme::kFocus.name());
 }
 

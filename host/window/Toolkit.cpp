@@ -2,9 +2,11 @@
 
 #include "host/window/ScreenPainter.h"
 #include "host/window/Window.h"
+#include "platform/base/Trace.h"
 
 #include <QApplication>
 #include <clocale>
+#include <iostream>
 
 namespace QDX::Host
 {
@@ -12,6 +14,14 @@ namespace
 {
 
 constexpr const char* kPlatformVariable = "QT_QPA_PLATFORM";
+
+/// Standard error is for the reason of a failure; Qt's remarks go to the trace.
+void onQtMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message)
+{
+    Utilities::TracePrintf("Qt: %s", message.toStdWString());
+    if (type == QtFatalMsg)
+        std::cerr << message.toStdString() << '\n';
+}
 
 /// Qt, for as long as this lives.
 class Toolkit
@@ -23,7 +33,10 @@ public:
         std::setlocale(LC_NUMERIC, "C");
     }
 
+    ~Toolkit() { qInstallMessageHandler(m_formerHandler); }
+
 private:
+    QtMessageHandler m_formerHandler = qInstallMessageHandler(onQtMessage);
     std::string m_name = "qdx-host";
     std::array<char*, 2> m_arguments{m_name.data(), nullptr};
     int m_argumentCount = 1;

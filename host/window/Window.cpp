@@ -32,7 +32,7 @@ Window::Window(Host& host)
       m_telescope(new TelescopePanel(host, std::bind_front(&Window::post, this)))
 {
     setWindowTitle("QDX");
-    setPalette(QPalette(Theme::kRaised, Theme::kPanel.darker()));
+    setPalette(QPalette(Theme::kButton, Theme::kHousing));
     auto* row = new QHBoxLayout(this);
     row->setSizeConstraint(QLayout::SetFixedSize);
     row->addWidget(m_screen);
