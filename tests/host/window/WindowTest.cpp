@@ -1,8 +1,9 @@
+#include "host/window/Window.h"
+
 #include "host/window/MapPainter.h"
 #include "host/window/ScreenPainter.h"
 #include "host/window/ScreenWidget.h"
 #include "host/window/Toolkit.h"
-#include "host/window/Window.h"
 #include "platform/base/Timer.h"
 #include "platform/gui/ComboLineCtrl.h"
 #include "platform/gui/Screen.h"
@@ -111,6 +112,6 @@ TEST_F(Desk, IsWorkedByMouseAndKeyboardAndClosesTheApplications)
     work({click(600, 75), click(600, 120), click(600, 125), key(Qt::Key_Udiaeresis, "ü"), key(Qt::Key_F2),
           key(Qt::Key_F2, {}, true), click(200, 415), check});
 
-    EXPECT_THAT(takeCalls(), testing::ElementsAre("a F2", "a F2", "a1 deactivate", "a deactivate", "a destroyed",
-                                                  "a1 destroyed"));
+    EXPECT_THAT(takeCalls(),
+                testing::ElementsAre("a F2", "a F2", "a1 deactivate", "a deactivate", "a destroyed", "a1 destroyed"));
 }
