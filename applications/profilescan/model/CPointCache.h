@@ -20,6 +20,7 @@ public:
     /// The name stays.
     void clear() { m_elements.removeAll(); }
     int count() const { return m_elements.size(); }
+    bool contains(int index) const { return index >= 0 && index < count(); }
 
     const StringC& getName() const { return m_name; }
     void setName(const StringC& name) { m_name = name; }

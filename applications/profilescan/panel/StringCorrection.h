@@ -1,0 +1,23 @@
+#pragma once
+
+#include "applications/framework/CTunnelPoint.h"
+
+#include <optional>
+
+namespace QDXApplications
+{
+
+class CMainModel;
+
+/// How far the rock lies below the reflector, in metres. 0 unless a string is measured with a vertical correction.
+double verticalCorrection(CMainModel& model);
+
+/// How far the rock lies outside the reflector, in metres. 0 unless a string is measured with a radial correction.
+double radialCorrection(CMainModel& model);
+
+/// The point moved out by a positive radial correction, and as it is for any other. Nothing when there is no design
+/// profile to tell which way is out.
+std::optional<QDX::Calculations::AxisPoint> pointOnRock(CMainModel& model, const CTunnelPoint& point,
+                                                        double correction);
+
+} // namespace QDXApplications
