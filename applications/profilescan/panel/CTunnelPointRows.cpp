@@ -15,7 +15,7 @@ CTunnelPointRows::CTunnelPointRows(GUI::BaseDialogC& dialog, CMainModel& model, 
       m_profileName(createTextLine(dialog))
 {
     updateCaptions();
-    show({}, 0.0);
+    show({});
 }
 
 void CTunnelPointRows::updateCaptions()

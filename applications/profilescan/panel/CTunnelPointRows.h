@@ -28,7 +28,7 @@ public:
     void hideStationingUnit() { m_stationing->setControlFlag(false); }
 
     /// The radial correction moves the offsets only: the point's profile distance already includes it.
-    void show(const CTunnelPoint& point, double radialCorrection);
+    void show(const CTunnelPoint& point, double radialCorrection = 0.0);
 
 private:
     StringC profileNameAt(const CTunnelPoint& point) const;

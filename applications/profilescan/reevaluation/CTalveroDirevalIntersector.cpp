@@ -1,0 +1,93 @@
+#include "applications/profilescan/reevaluation/CTalveroDirevalIntersector.h"
+
+#include "applications/framework/CMainModel.h"
+#include "applications/framework/ReferenceLine.h"
+#include "applications/profilescan/CTalVeroModel.h"
+#include "applications/profilescan/panel/StringCorrection.h"
+#include "applications/profilescan/reevaluation/Aiming.h"
+
+#include <cmath>
+#include <limits>
+
+namespace QDXApplications
+{
+
+using QDX::Calculations::ENHPoint;
+
+namespace
+{
+
+constexpr double kSmallestDifference = std::numeric_limits<float>::epsilon();
+
+/// The two points between which the profile crosses. They are one where it crosses in a point, or ends.
+struct Bracket
+{
+    int beyond;
+    int before;
+};
+
+Bracket searchCrossing(const CPointCache& cache, int start, int direction)
+{
+    const auto side = [&](int index) { return cache.getTunnelPoint(index)->profileDistance() <=> 0.0; };
+    if (std::is_eq(side(start)))
+        return {start, start};
+
+    const auto isInner = [&](int index) { return index > 0 && index < cache.count() - 1; };
+    int index = cache.contains(start + direction) ? start + direction : start;
+    while (isInner(index) && side(index) == side(start))
+        index += direction;
+    return {index, isInner(index) ? index - direction : index};
+}
+
+/// From 0 at `from` to 1 at `to`.
+double shareOfWayToDesign(const CTunnelPoint& from, const CTunnelPoint& to)
+{
+    const double rise = std::abs(to.profileDistance() - from.profileDistance());
+    const double run = std::abs(to.profileDerolment() - from.profileDerolment());
+    return rise >= kSmallestDifference && run >= kSmallestDifference ? std::abs(from.profileDistance()) / rise : 0.0;
+}
+
+/// With a radial correction it is the rock, not the reflector, that crosses the design profile.
+ENHPoint gridPointOnRock(CMainModel& model, int index)
+{
+    const CPointCache& cache = model.getTalVeroModel()->getPointCache();
+    ENHPoint point = cache.getPoint(index);
+    if (const double correction = cache.getRadialCorrection(index); correction > 0.0)
+        if (const auto rock = pointOnRock(model, *cache.getTunnelPoint(index), correction))
+            model.getProjectHelper()->talveroCalculatorHelper().tryCalculateToAbsolute(*rock, point);
+    return point;
+}
+
+} // namespace
+
+bool CTalveroDirevalIntersector::intersect(CTalveroDirevalResult& result, int index) const
+{
+    CTalveroDirevalResult found;
+    if (!m_model.getTalVeroModel()->getPointCache().contains(index) || !findCrossing(index, -1, found.first) ||
+        !findCrossing(index, +1, found.second))
+        return false;
+    result = found;
+    return true;
+}
+
+bool CTalveroDirevalIntersector::findCrossing(int index, int direction, CTalveroDirevalResult::Crossing& crossing) const
+{
+    const CPointCache& cache = m_model.getTalVeroModel()->getPointCache();
+    const Bracket bracket = searchCrossing(cache, index, direction);
+    const CTunnelPoint& beyond = *cache.getTunnelPoint(bracket.beyond);
+    const CTunnelPoint& before = *cache.getTunnelPoint(bracket.before);
+    const double share = shareOfWayToDesign(beyond, before);
+    crossing.derolment = std::lerp(beyond.profileDerolment(), before.profileDerolment(), share);
+    crossing.profileDistance = bracket.beyond == bracket.before ? beyond.profileDistance() : 0.0;
+
+    const ENHPoint from = gridPointOnRock(m_model, bracket.beyond);
+    const ENHPoint to = gridPointOnRock(m_model, bracket.before);
+    ENHPoint point;
+    pointAtDistanceTowards(from, to, share * (to - from).length(), point);
+    anglesToAimAt(m_model, point, crossing.hz, crossing.v);
+
+    // In the stage's own plane, with its cross slope and tilt, as the measured points are.
+    return m_model.getProjectHelper()->talveroCalculatorHelper().tryCalculateToAxis(point, crossing.axisPoint);
+}
+
+} // namespace QDXApplications
