@@ -94,7 +94,7 @@ void Player::carryOut(const Select& command)
         return ScreenC::SelectListRow(*row);
 
     // The entries of a choice field are rows of a list too, and the field in focus is the likeliest to be meant.
-    std::ranges::stable_partition(screen.rows, &ScreenState::Row::focused);
+    std::stable_partition(screen.rows.begin(), screen.rows.end(), std::mem_fn(&ScreenState::Row::focused));
     for (const ScreenState::Row& field : screen.rows)
     {
         if (!field.fieldId || !field.choices || field.mode != GUI::FieldMode::Editable)
