@@ -3,6 +3,7 @@
 #include "business/model/Heading.h"
 #include "business/util/MathHelper.h"
 #include "calculations/axis/AxisDefinition.h"
+#include "calculations/morph/ThProfileMorpher.h"
 
 #include <stdexcept>
 
@@ -50,7 +51,9 @@ try
     if (start->id() == end->id())
         return start;
 
-    const auto definition = section.morphedDefinitionAt(stationing);
+    const QDX::Calculations::ThProfileMorpher morpher(start->profileDefinition(), end->profileDefinition(),
+                                                      section.startStationing(), section.endStationing());
+    const auto definition = morpher.getMorphedProfile(stationing);
     if (!definition)
         return nullptr;
 
