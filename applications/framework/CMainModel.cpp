@@ -125,6 +125,8 @@ void CMainModel::updateLabelContext()
 
 void CMainModel::readPersistentData()
 {
+    if (m_storeIsBehind)
+        return;
     Common::PersistentStoreC store(kApplicationId);
     unsigned version = 0;
     if (!store.Exists() || !store.ReadVersion(version) || version < kStoreVersion)
@@ -136,7 +138,7 @@ void CMainModel::readPersistentData()
     m_pSetupModel->read(store);
 }
 
-bool CMainModel::writePersistentData() const
+bool CMainModel::writePersistentData()
 {
     Common::PersistentStoreC store(kApplicationId);
     store.WriteVersion(kStoreVersion);
@@ -144,7 +146,8 @@ bool CMainModel::writePersistentData() const
     m_pTalVeroModel->write(store);
     m_pSetoutModel->write(store);
     m_pSetupModel->write(store);
-    return store.Commit();
+    m_storeIsBehind = !store.Commit();
+    return !m_storeIsBehind;
 }
 
 StationingCalculationMode CMainModel::runningStationingMode() const

@@ -81,10 +81,11 @@ public:
     const StringC& spareText() const { return m_data.stored.spareText; }
     void setSpareText(const StringC& text) { m_data.stored.spareText = text; }
 
-    /// Reads the settings of all applications. A store that is missing, damaged or too old changes nothing.
+    /// Reads the settings of all applications. A store that is missing, damaged or too old changes nothing; nor does
+    /// one that the last write failed to replace.
     void readPersistentData();
     /// False when the settings could not be stored; the earlier ones are then whole.
-    bool writePersistentData() const;
+    bool writePersistentData();
     void readMainRecord(CPI::ConfigSetArchiveC& store) { m_data.stored.read(store); }
     void writeMainRecord(CPI::ConfigSetArchiveC& store) const { m_data.stored.write(store); }
 
@@ -97,6 +98,7 @@ private:
     TPI::DeviceKind m_deviceKind = TPI::DeviceKind::Unknown;
 
     CMainModelData m_data;
+    bool m_storeIsBehind = false;
     QDXApplicationsBusiness::ProjectHelper m_projectHelper;
     CLabelProvider m_labelProvider;
     std::unique_ptr<CTalVeroModel> m_pTalVeroModel;
