@@ -2,6 +2,7 @@
 
 #include "applications/framework/CDlgInfo.h"
 #include "applications/framework/CMainMenu.h"
+#include "applications/profilescan/CTalVeroController.h"
 #include "applications/setout/CSetoutModel.h"
 #include "applications/setout/SetoutLog.h"
 #include "applications/setup/CSetupController.h"
@@ -76,6 +77,7 @@ void CMainController::onMenuEvent(int event, int item)
     {
     case Application::ProfileScanning:
         getMainModel()->setApplicationMode(ApplicationMode::ProfileScanning);
+        startChild<CTalVeroController>(item);
         break;
     case Application::Setout:
         logSetoutStarted(*getSetoutModel());

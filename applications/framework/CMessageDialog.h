@@ -26,7 +26,9 @@ enum class Message
     LeaveAtResult = 6861,
     Accuracy = 6862,
     Target = 6863,
-    Project = 6864
+    Project = 6864,
+    StepIsZero = 6870,
+    NotStored = 6871
 };
 
 /// A message box, made on the stack and shown with DoModal. With GUI::MessageButtons::Custom, offer it function keys.

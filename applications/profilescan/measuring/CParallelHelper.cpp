@@ -3,8 +3,8 @@
 #include "applications/framework/CMainModel.h"
 #include "applications/framework/Polar.h"
 #include "applications/profilescan/CTalVeroModel.h"
+#include "applications/profilescan/HeadingShape.h"
 #include "applications/profilescan/model/BlindZone.h"
-#include "business/project/ProjectHelper.h"
 #include "business/util/StringHelper.h"
 #include "calculations/geometry/Utilities.h"
 #include "platform/base/Trace.h"
@@ -22,9 +22,7 @@ using Utilities::TracePrintf;
 bool CParallelHelper::init(const CTalVeroParallelSetupUser& setup, const BaseProfile& profile, bool absolute)
 {
     const QDXApplicationsBusiness::ProjectHelper& project = *m_mainModel->getProjectHelper();
-    const bool shaft =
-        project.projectIsSet() && project.currentHeadingType() == QDXApplicationsBusiness::HeadingType::Shaft;
-    const bool acrossTheAxis = shaft || !profile.horizontal;
+    const bool acrossTheAxis = isShaftHeading(project) || !profile.horizontal;
 
     m_profile = profile;
     if (!profile.tilted || !acrossTheAxis)

@@ -19,6 +19,8 @@ struct CTalVeroParallelSetupUser : StoredRecord<CTalVeroParallelSetupUser>
 {
     void fields(CPI::RecordC record);
 
+    bool isAbsolute() const { return mode == ParallelMode::Absolute || mode == ParallelMode::StationingList; }
+
     ParallelMode mode = ParallelMode::Relative;
     double begin = 1.0;
     double end = 5.0;

@@ -1,5 +1,9 @@
 #include "applications/profilescan/model/CTalVeroProfileSetupUser.h"
 
+#include "applications/profilescan/model/SmallestStep.h"
+
+#include <cmath>
+
 namespace QDXApplications
 {
 
@@ -14,6 +18,11 @@ void CTalVeroProfileSetupUser::fields(CPI::RecordC record)
     record.Field(1, stopAtEnd);
     record.FieldAs<short>(1, stepMode);
     record.FieldAs<short>(1, direction);
+}
+
+bool CTalVeroProfileSetupUser::advances() const
+{
+    return std::abs(step()) >= (stepMode == StepMode::Distance ? SmallestStep::kDistance : SmallestStep::kAngle);
 }
 
 } // namespace QDXApplications

@@ -27,6 +27,8 @@ struct CTalVeroProfileSetupUser : StoredRecord<CTalVeroProfileSetupUser>
 
     /// The step of the step mode.
     double step() const { return stepMode == StepMode::Distance ? distanceStep : angleStep; }
+    /// False when that step is zero. It may be negative.
+    bool advances() const;
 
     StepMode stepMode = StepMode::Angle;
     StepDirection direction = StepDirection::Decreasing;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "applications/framework/CApplicationMenu.h"
+
+namespace QDXApplications
+{
+
+class CTalVeroMenu : public CApplicationMenu
+{
+public:
+    explicit CTalVeroMenu(CMainModel* model) : CApplicationMenu(model, Text::ScanMenuTitle, "Talvero") {}
+};
+
+} // namespace QDXApplications

@@ -1,0 +1,379 @@
+#include "applications/profilescan/measuring/CTalVeroMeasState.h"
+
+#include "applications/framework/Polar.h"
+#include "applications/profilescan/CTalVeroModel.h"
+#include "applications/profilescan/HeadingShape.h"
+#include "applications/profilescan/measuring/CTalVeroMeasControllerProfBase.h"
+#include "platform/base/Trace.h"
+#include "platform/instrument/SurveyMath.h"
+
+#include <utility>
+
+namespace QDXApplications
+{
+
+using Utilities::TracePrintf;
+
+namespace
+{
+
+constexpr int kCorrectedAttempts = 4;
+constexpr int kBeforeFirstDirection = -1;
+constexpr double kLevel = Math::kQuarterCircle;
+
+} // namespace
+
+CTalVeroMeasState::CTalVeroMeasState(CTalVeroMeasControllerProfBase& owner)
+    : m_owner(owner),
+      m_tilted(isTiltedTube(*owner.getProjectHelper())),
+      m_stepper(profileSetup(), m_tilted, !isHorizontal()),
+      m_parallelHelper(owner.getMainModel())
+{
+}
+
+void CTalVeroMeasState::applyState(State requested)
+{
+    const bool wasHalted = isHalted();
+    TracePrintf("QDXApplications::CTalVeroMeasState::applyState IN\n");
+    for (std::optional<State> next = requested; next;)
+    {
+        TracePrintf("QDXApplications::CTalVeroMeasState::applyState Loop Begin\n");
+        traceState();
+        const State entered = *next;
+        next = enter(entered);
+        m_state = next.value_or(entered);
+        TracePrintf("QDXApplications::CTalVeroMeasState::applyState Loop End\n");
+        traceState();
+    }
+    TracePrintf("QDXApplications::CTalVeroMeasState::applyState Out of Loop\n");
+    traceState();
+    if (isHalted() != wasHalted)
+        m_owner.onHaltedChanged();
+    traceState();
+    TracePrintf("QDXApplications::CTalVeroMeasState::applyState OUT\n");
+}
+
+void CTalVeroMeasState::traceState() const
+{
+    TracePrintf("MEAS_STATE --------------> %s \n", TMeasState::name(m_state));
+}
+
+std::optional<CTalVeroMeasState::State> CTalVeroMeasState::enter(State state)
+{
+    switch (state)
+    {
+    case TMeasState::Init:
+        return init();
+    case TMeasState::StartMeas:
+    case TMeasState::ReStartMeas:
+        return startMeas();
+    case TMeasState::StartParallelMeas:
+        return startParallels();
+    case TMeasState::ParaFailed:
+        return onParallelFailed();
+    case TMeasState::ApplyStep:
+        if (m_parallel)
+            return nextParallelDirection();
+        return m_stepper.step(m_lastDistance) ? TMeasState::ApplyDirection : TMeasState::StepsFinished;
+    case TMeasState::NextChild:
+        return nextParallel();
+    case TMeasState::SetupChange:
+        m_stepper.reinit(profileSetup(), m_tilted);
+        return TMeasState::Stopped;
+    case TMeasState::ApplyDirection:
+        applyDirection();
+        return std::nullopt;
+    case TMeasState::StartDistance:
+        TracePrintf("Start Distance\n");
+        m_owner.measDistance();
+        return std::nullopt;
+    case TMeasState::DistanceSuccess:
+        return onDistanceSuccess();
+    case TMeasState::DistanceFailure:
+        TracePrintf("Distance Failure\n");
+        return m_parallel ? TMeasState::ParaFailed : TMeasState::ApplyStep;
+    case TMeasState::StepsFinished:
+        m_owner.stopAll();
+        m_owner.onStepsFinished();
+        return TMeasState::Finished;
+    case TMeasState::StopAll:
+        m_owner.stopAll();
+        return TMeasState::Stopped;
+    default:
+        return std::nullopt;
+    }
+}
+
+CTalVeroMeasState::State CTalVeroMeasState::init()
+{
+    const CTunnelPoint& station = *mainModel().getStationTunnelPoint();
+    profileSetup().tilt = m_tilted && station.isAxisValid() ? station.axisPart().longitudinalSlope : 0.0;
+    mainModel().writePersistentData();
+    m_stepper.init(profileSetup(), m_tilted, !isHorizontal());
+    m_planeHz.reset();
+    turnToStart();
+    return TMeasState::Stopped;
+}
+
+void CTalVeroMeasState::turnToStart()
+{
+    // A scan without an end has no start either: it goes on from wherever the telescope is.
+    std::optional<double> start;
+    if (profileSetup().stopAtEnd)
+        start = m_stepper.currentAngle();
+    else
+        m_stepper.setCurrentAngle(telescopeAngle());
+
+    const std::optional<double> v = isHorizontal() ? kLevel : start;
+    std::optional<double> hz;
+    if (isHorizontal())
+        hz = start;
+    else if (followsAxis())
+        hz = ABL_Tps::ConvertHz(mainModel().getStationTunnelPoint()->axisPart().azimuth + Math::kQuarterCircle);
+
+    if (hz && v)
+        m_owner.setBothangles(*hz, *v);
+    else if (hz)
+        m_owner.setHzangle(*hz);
+    else if (v)
+        m_owner.setVangle(*v);
+}
+
+CTalVeroMeasState::State CTalVeroMeasState::startMeas()
+{
+    // A finished series has no direction left to measure, but may have been extended since.
+    if (m_parallel && isState(TMeasState::Finished))
+        return TMeasState::NextChild;
+
+    m_stepper.setCurrentAngle(telescopeAngle());
+    m_stepper.setEndAngle(profileSetup().endAngle, profileSetup().stopAtEnd);
+    return TMeasState::ApplyDirection;
+}
+
+void CTalVeroMeasState::applyDirection()
+{
+    if (m_parallel)
+    {
+        if (!isHorizontal())
+            TracePrintf("ppoint > hz:%.3f v:%.3f\n", m_parallelHelper.getHz(), m_parallelHelper.getV());
+        m_owner.positionAndMeasDistance(m_parallelHelper.getHz(), m_parallelHelper.getV());
+    }
+    else if (isHorizontal())
+        m_owner.positionAndMeasDistance(m_stepper.currentAngle(), kLevel);
+    else if (m_tilted)
+        applyTiltedDirection();
+    else
+        m_owner.positionVangleAndMeasDistance(m_stepper.currentAngle());
+}
+
+void CTalVeroMeasState::applyTiltedDirection()
+{
+    // Only before the first sight: from then on the telescope has swung out of the vertical plane.
+    if (!m_planeHz)
+    {
+        m_planeHz = m_owner.currentAngles().GetHz();
+        m_stepper.setBaseHz(*m_planeHz);
+    }
+    m_stepper.calcTiltedDirection();
+    m_owner.positionAndMeasDistance(m_stepper.tiltedHz(), m_stepper.tiltedV());
+}
+
+std::optional<CTalVeroMeasState::State> CTalVeroMeasState::onDistanceSuccess()
+{
+    TracePrintf("Distance Succes\n");
+    const TPI::MeasDataC sight = m_owner.currentAngles();
+    m_lastDistance = sight.GetSlopeDistance();
+    m_owner.calcMeasuredPoint();
+    if (m_parallel)
+        return judgeParallelPoint();
+
+    if (!m_owner.storePoint())
+        return TMeasState::StopAll;
+    if (!m_planeHz)
+        m_planeHz = sight.GetHz();
+    return isHalted() ? std::nullopt : std::optional(TMeasState::ApplyStep);
+}
+
+CTalVeroMeasState::State CTalVeroMeasState::startParallels()
+{
+    if (!startSeries())
+        return m_state;
+
+    fileProfile();
+    m_parallel = true;
+    scan().setMeasurementStarted(true);
+
+    CMeasCache& directions = scan().getMeasCache();
+    if (!isHorizontal() && parallelSetup().bridgeGap)
+        directions.bridgeGap(parallelSetup().gapSpacing, mainModel().getStationPoint());
+    else
+        directions.discardBridge();
+    directions.resetDirections();
+
+    beginParallel();
+    TracePrintf("curdist:%.3f abs. station: %.3f (pplane: %.4f)\n", m_parallelHelper.currentOffset(),
+                m_parallelHelper.currentDisplayStationing(), directions.getDirection(0)->hz);
+    return TMeasState::ApplyStep;
+}
+
+bool CTalVeroMeasState::startSeries()
+{
+    CMeasCache& directions = scan().getMeasCache();
+    if (!HALTools::Verify(directions.count() > 0, "pMeas"))
+        return false;
+
+    // The first cached direction may be a single point, aimed anywhere; it gives the plane only if nothing else does.
+    if (!m_planeHz)
+        m_planeHz = directions.getDirection(0)->hz;
+    const CParallelHelper::BaseProfile profile{.baseDirection = *m_planeHz,
+                                               .stationing = mainModel().getStationTunnelPoint()->stationing(),
+                                               .horizontal = isHorizontal(),
+                                               .tilted = m_tilted,
+                                               .tilt = profileSetup().tilt};
+    CParallelHelper series(&mainModel());
+    if (!series.init(parallelSetup(), profile, followsAxis() && parallelSetup().isAbsolute()))
+        return false;
+    m_parallelHelper = std::move(series);
+    return true;
+}
+
+void CTalVeroMeasState::updateParallelSetup()
+{
+    m_parallelHelper.updateSettings(parallelSetup());
+}
+
+void CTalVeroMeasState::beginParallel()
+{
+    m_index = kBeforeFirstDirection;
+    m_profileFiled = false;
+    scan().setMeasNumber(scan().getMeasNumber() + 1);
+    scan().setPointNumber(0);
+    scan().getPointCache().clear();
+    scan().getPointCache().setName(StringC::Format("%.3f", m_parallelHelper.currentDisplayStationing()));
+}
+
+CTalVeroMeasState::State CTalVeroMeasState::nextParallelDirection()
+{
+    m_attempt = 1;
+    while (++m_index < scan().getMeasCache().count())
+    {
+        const CPointCacheMeasurement* direction = currentDirection();
+        if (!direction || !direction->usable)
+            continue;
+        TracePrintf("original > hz:%.3f v:%.3f\n", direction->hz, direction->v);
+        if (m_parallelHelper.calcAnglesFor(*direction))
+            return TMeasState::ApplyDirection;
+    }
+    return TMeasState::NextChild;
+}
+
+CTalVeroMeasState::State CTalVeroMeasState::judgeParallelPoint()
+{
+    if (!m_parallelHelper.isCurrentInTolerance(m_lastDistance, toEnhPoint(m_owner.GetSurveyModel()->GetTargetPoint())))
+        return correctAim();
+
+    m_owner.showToleranceMessage();
+    if (!m_owner.storePoint())
+        return TMeasState::StopAll;
+    if (CPointCacheMeasurement* direction = currentDirection(); direction && parallelSetup().useMeasCache)
+    {
+        direction->slopeDistance = m_lastDistance;
+        direction->hz = m_parallelHelper.getHz();
+        direction->v = m_parallelHelper.getV();
+    }
+    return TMeasState::ApplyStep;
+}
+
+CTalVeroMeasState::State CTalVeroMeasState::correctAim()
+{
+    if (m_attempt <= kCorrectedAttempts)
+    {
+        if (m_parallelHelper.correctAngles(m_lastDistance))
+        {
+            m_owner.showCorrectionMessage(m_attempt++);
+            return TMeasState::ApplyDirection;
+        }
+        m_aimInBlindZone = true;
+    }
+    m_owner.showParallelFailedMessage();
+    return TMeasState::ParaFailed;
+}
+
+CTalVeroMeasState::State CTalVeroMeasState::onParallelFailed()
+{
+    const bool worthKeeping = std::exchange(m_aimInBlindZone, false);
+    if (CPointCacheMeasurement* direction = currentDirection();
+        direction && parallelSetup().useMeasCache && !worthKeeping)
+        direction->usable = false;
+    return TMeasState::ApplyStep;
+}
+
+CTalVeroMeasState::State CTalVeroMeasState::nextParallel()
+{
+    fileProfile();
+    if (!m_parallelHelper.isLastParallel())
+        m_parallelHelper.nextParallel();
+    else if (m_parallelHelper.hasSecondSide())
+    {
+        m_parallelHelper.startSecondSide();
+        scan().getMeasCache().resetDirections();
+    }
+    else
+        return TMeasState::StepsFinished;
+
+    beginParallel();
+    TracePrintf("curdist:%.3f abs. station:%.3f\n", m_parallelHelper.currentOffset(),
+                m_parallelHelper.currentDisplayStationing());
+    return TMeasState::ApplyStep;
+}
+
+void CTalVeroMeasState::fileProfile()
+{
+    if (!std::exchange(m_profileFiled, true))
+        scan().getProfileCache().add(scan().getPointCache());
+}
+
+CMainModel& CTalVeroMeasState::mainModel() const
+{
+    return *m_owner.getMainModel();
+}
+
+CTalVeroModel& CTalVeroMeasState::scan() const
+{
+    return *m_owner.getTalVeroModel();
+}
+
+CTalVeroProfileSetupUser& CTalVeroMeasState::profileSetup() const
+{
+    return scan().profileSetup(scan().getScanType());
+}
+
+const CTalVeroParallelSetupUser& CTalVeroMeasState::parallelSetup() const
+{
+    return scan().parallelSetup(scan().getScanType());
+}
+
+bool CTalVeroMeasState::isHorizontal() const
+{
+    return scan().getScanType() == ScanType::Horizontal;
+}
+
+bool CTalVeroMeasState::followsAxis() const
+{
+    return mainModel().getApplicationMode() == ApplicationMode::ProfileScanning &&
+           mainModel().getStationTunnelPoint()->isAxisValid();
+}
+
+double CTalVeroMeasState::telescopeAngle() const
+{
+    const TPI::MeasDataC angles = m_owner.currentAngles();
+    return isHorizontal() ? angles.GetHz() : angles.GetV();
+}
+
+CPointCacheMeasurement* CTalVeroMeasState::currentDirection() const
+{
+    CMeasCache& directions = scan().getMeasCache();
+    return m_index >= 0 && m_index < directions.count() ? directions.getDirection(m_index) : nullptr;
+}
+
+} // namespace QDXApplications

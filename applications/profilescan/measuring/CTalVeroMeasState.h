@@ -1,0 +1,89 @@
+#pragma once
+
+#include "applications/profilescan/measuring/CParallelHelper.h"
+#include "applications/profilescan/measuring/CStepper.h"
+#include "applications/profilescan/measuring/TMeasState.h"
+
+namespace QDXApplications
+{
+
+class CTalVeroMeasControllerProfBase;
+class CTalVeroModel;
+
+/// Decides where a vertical or horizontal scan measures next, and when it is over. It first steps through the profile
+/// at the station; after StartParallelMeas it repeats that profile's directions on parallels, and never steps again.
+///
+///     Init > Stopped > StartMeas > ApplyDirection ... DistanceSuccess > ApplyStep > ApplyDirection ... > Finished
+class CTalVeroMeasState
+{
+public:
+    /// Throws without a project.
+    explicit CTalVeroMeasState(CTalVeroMeasControllerProfBase& owner);
+
+    /// Enters the state and all that follow from it, until the scan halts or waits for the instrument. Where no series
+    /// of parallels can start, StartParallelMeas changes nothing.
+    void applyState(TMeasState::Type requested);
+
+    bool isHalted() const { return isState(TMeasState::Stopped) || isState(TMeasState::Finished); }
+    bool isState(TMeasState::Type state) const { return m_state == state; }
+    bool isParallel() const { return m_parallel; }
+
+    void setStepFraction(int tenths) { m_stepper.setStepFraction(tenths); }
+    /// Takes range, interval and tolerance into the running series.
+    void updateParallelSetup();
+
+private:
+    using State = TMeasState::Type;
+
+    /// Gives the state that follows at once, if any.
+    std::optional<State> enter(State state);
+    void traceState() const;
+
+    State init();
+    void turnToStart();
+    State startMeas();
+    void applyDirection();
+    void applyTiltedDirection();
+    std::optional<State> onDistanceSuccess();
+
+    State startParallels();
+    bool startSeries();
+    void beginParallel();
+    State nextParallelDirection();
+    State judgeParallelPoint();
+    State correctAim();
+    State onParallelFailed();
+    State nextParallel();
+    void fileProfile();
+
+    CMainModel& mainModel() const;
+    CTalVeroModel& scan() const;
+    CTalVeroProfileSetupUser& profileSetup() const;
+    const CTalVeroParallelSetupUser& parallelSetup() const;
+    bool isHorizontal() const;
+    /// Whether the profiles can be laid by the axis rather than by the telescope alone.
+    bool followsAxis() const;
+    /// The Hz of a horizontal scan, the V of a vertical one.
+    double telescopeAngle() const;
+    /// The cached direction that the parallel has come to, or null.
+    CPointCacheMeasurement* currentDirection() const;
+
+    CTalVeroMeasControllerProfBase& m_owner;
+    bool m_tilted;
+    CStepper m_stepper;
+    CParallelHelper m_parallelHelper;
+
+    State m_state = TMeasState::Stopped;
+    double m_lastDistance = 0.0;
+    /// The Hz of the plane in which the profile is stepped, once that has begun.
+    std::optional<double> m_planeHz;
+
+    bool m_parallel = false;
+    int m_index = 0;
+    int m_attempt = 1;
+    /// The aim failed only because this parallel hides the point under the instrument; another may show it.
+    bool m_aimInBlindZone = false;
+    bool m_profileFiled = false;
+};
+
+} // namespace QDXApplications
