@@ -1,0 +1,111 @@
+#include "tests/applications/profilescan/ScanTest.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace QDX::Testing
+{
+
+namespace
+{
+
+// The right-hand arc in which the instrument stands.
+constexpr double kArcStationing = 1290.0;
+constexpr double kArcEast = 2684538.9578353;
+constexpr double kArcNorth = 1171697.8626691;
+constexpr double kArcHeight = 620.7;
+constexpr double kArcAzimuth = 1.0;
+constexpr double kArcRadius = 450.0;
+constexpr double kArcGradient = 0.03;
+
+} // namespace
+
+double ScanPoint::distanceTo(const ScanPoint& other) const
+{
+    return std::hypot(east - other.east, north - other.north, height - other.height);
+}
+
+double ScanPoint::stationing() const
+{
+    const double centreEast = kArcEast + kArcRadius * std::cos(kArcAzimuth);
+    const double centreNorth = kArcNorth - kArcRadius * std::sin(kArcAzimuth);
+    const double azimuth = std::atan2(north - centreNorth, centreEast - east);
+    return kArcStationing + kArcRadius * (azimuth - kArcAzimuth);
+}
+
+double ScanPoint::tiltedStationing() const
+{
+    const double aboveAxis = height - kArcHeight - kArcGradient * (stationing() - kArcStationing);
+    return stationing() + aboveAxis * kArcGradient / (1.0 + kArcGradient * kArcGradient);
+}
+
+std::ostream& operator<<(std::ostream& out, const ScanPoint& point)
+{
+    return out << StringC::Format("%s (%.4f, %.4f, %.4f)", point.id, point.east, point.north, point.height);
+}
+
+void ScanTest::waitForPoints(std::size_t count)
+{
+    while (storedPoints().size() < count && instrument().IsBusy())
+        play("wait 100");
+    ASSERT_EQ(storedPoints().size(), count) << screen();
+}
+
+ScanTest::Points ScanTest::storedPoints(const std::string& prefix)
+{
+    Points points;
+    for (const auto& row : query("SELECT * FROM points WHERE id GLOB '" + prefix + "*'"))
+        points.push_back({row[0], std::stod(row[1]), std::stod(row[2]), std::stod(row[3])});
+    return points;
+}
+
+std::vector<std::string> ScanTest::storedIds()
+{
+    std::vector<std::string> ids;
+    for (const ScanPoint& point : storedPoints())
+        ids.push_back(point.id);
+    return ids;
+}
+
+std::string ScanTest::record(const std::string& pointId, const std::string& name, const std::string& key)
+{
+    const Table values = query("SELECT value FROM records WHERE point_id = '" + pointId + "' AND name GLOB '" + name +
+                               "*' AND key = '" + key + "'");
+    EXPECT_LE(values.size(), 1U) << pointId << " has " << name << " more than once";
+    return values.empty() ? "" : values[0][0];
+}
+
+ScanTest::Points ScanTest::trueScan()
+{
+    std::istringstream file(readFile(exampleFile("sites/tunnel/true_scan.csv")));
+    std::string line;
+    std::getline(file, line);
+
+    Points points;
+    while (std::getline(file, line))
+    {
+        std::ranges::replace(line, ',', ' ');
+        ScanPoint& point = points.emplace_back();
+        double polar = 0.0;
+        std::istringstream(line) >> polar >> polar >> polar >> point.east >> point.north >> point.height;
+    }
+    return points;
+}
+
+ScanPoint ScanTest::trueStation()
+{
+    const SDI::CoordinateC& telescope = site().position;
+    return {"station", telescope.GetEast(), telescope.GetNorth(), telescope.GetHeight()};
+}
+
+double ScanTest::missOfRock(const ScanPoint& point)
+{
+    const ScanPoint station = trueStation();
+    const double distance = point.distanceTo(station);
+    const double azimuth = std::atan2(point.east - station.east, point.north - station.north);
+    const double zenithAngle = std::acos((point.height - station.height) / distance);
+    return std::abs(site().rock.distanceAlong(site().position, azimuth, zenithAngle).value() - distance);
+}
+
+} // namespace QDX::Testing

@@ -1,0 +1,308 @@
+#include "platform/base/Angles.h"
+#include "tests/applications/profilescan/ScanTest.h"
+
+#include <cmath>
+
+namespace QDX::Testing
+{
+namespace
+{
+
+using GUI::Key;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Pointwise;
+using testing::SizeIs;
+
+using ProfileScan = ScanTest;
+
+TEST_F(ProfileScan, StoresTheTrueProfileWithItsRecords)
+{
+    setUpStation();
+    loadProject();
+    configure("set 3 Anna Müller");
+    play("key Esc");
+
+    play("choose 1", "choose 3", "wait", "key F1", "wait");
+
+    const Points points = storedPoints();
+    ASSERT_THAT(points, SizeIs(61));
+    EXPECT_THAT(points, Pointwise(IsWithin(0.005), trueScan()));
+    for (std::size_t index = 0; index < points.size(); ++index)
+    {
+        const std::string number = std::to_string(index + 1);
+        EXPECT_EQ(points[index].id, "KRB_1_1_" + number);
+        EXPECT_EQ(record(points[index].id, "TALveroPoint_B", "PointNo"), number);
+    }
+    EXPECT_EQ(query("SELECT name, key, value FROM records WHERE point_id = 'KRB_1_1_1'"),
+              (Table{{"TALveroPosInfo", "Comment", ""},
+                     {"TALveroPosInfo", "PosMethod", "Dudoz_Positioning"},
+                     {"TALveroPosInfo", "PosNumber", "1"},
+                     {"TALveroPosInfo", "MeasMethod", "Vertical_Profile"},
+                     {"TALveroPosInfo", "IsPattern", "0"},
+                     {"TALveroPosInfo", "Surveyor", "Anna Müller"},
+                     {"TALveroMeasInfo", "MeasNumber", "1"},
+                     {"TALveroMeasInfo", "Comment", ""},
+                     {"TALveroPoint_B", "Comment", ""},
+                     {"TALveroPoint_B", "IsSingle", "0"},
+                     {"TALveroPoint_B", "MeasNo", "1"},
+                     {"TALveroPoint_B", "PointNo", "1"},
+                     {"TALveroPoint_B", "CorrType", "2"},
+                     {"TALveroPoint_B", "CorrVal", "0.0"}}));
+    EXPECT_EQ(query("SELECT DISTINCT point_id FROM records WHERE name GLOB '*Info'"), Table{{"KRB_1_1_1"}});
+}
+
+TEST_F(ProfileScan, ShowsEachPointAsItComes)
+{
+    begin();
+    play("expect Telescope is in position", "key F1");
+    for (std::size_t count = 1; count <= 3; ++count)
+    {
+        waitForPoints(count);
+        play("expect " + std::to_string(count) + " points stored");
+        EXPECT_NEAR(number(1), storedPoints().back().east, 0.001);
+    }
+}
+
+TEST_F(ProfileScan, StopAndPauseNeitherLoseNorRepeatAPoint)
+{
+    begin();
+    EXPECT_TRUE(instrument().IsLaserPointerActive());
+    play("key F1");
+    waitForPoints(10);
+    EXPECT_FALSE(instrument().IsLaserPointerActive());
+
+    play("expect F1 Stop", "key F1", "wait", "expect F1 Start", "key F1");
+    waitForPoints(20);
+    play("key F2", "wait", "expect Scan paused");
+    EXPECT_TRUE(instrument().IsLaserPointerActive());
+    EXPECT_THAT(storedPoints(), SizeIs(20));
+    play("key F1");
+
+    waitForPoints(60);
+    play("key F1", "wait", "key F1", "wait");
+    EXPECT_THAT(storedPoints(), Pointwise(IsWithin(0.005), trueScan()));
+}
+
+TEST_F(ProfileScan, GoesOnFromWhereTheTelescopeWasTurnedInAPause)
+{
+    begin();
+    play("key F1");
+    waitForPoints(2);
+    play("key F2", "wait", "aim 168.1891 255", "key F1", "wait");
+
+    const Points truth = trueScan();
+    EXPECT_THAT(storedPoints(), Pointwise(IsWithin(0.005), {truth[0], truth[1], truth[59], truth[60]}));
+}
+
+TEST_F(ProfileScan, AStartThatComesBeforeTheTelescopeHasTurnedScansTheSameProfile)
+{
+    setUpStation();
+    loadProject();
+    play("choose 3", "key F1", "wait");
+    EXPECT_THAT(storedPoints(), Pointwise(IsWithin(0.005), trueScan()));
+}
+
+TEST_F(ProfileScan, TakesItsLimitsFromTheTelescope)
+{
+    begin();
+    play("key F3", "expect Vertical profile settings");
+    EXPECT_EQ(caption(Key::F2), "");
+    play("set 4 0", "set 6 0", "aim 168.1891 350", "key F2", "key Down", "aim 168.1891 10", "key F2");
+    EXPECT_EQ(field(6), "350.0000");
+    EXPECT_EQ(field(7), "10.0000");
+    play("set 2 20", "key F1", "wait", "key F1", "wait");
+
+    const Points truth = trueScan();
+    EXPECT_THAT(storedPoints(), Pointwise(IsWithin(0.005), {truth[40], truth[36], truth[32], truth[28]}));
+}
+
+TEST_F(ProfileScan, ADigitShortensTheStepAndNewSettingsLeaveTheTelescopeWhereItIs)
+{
+    begin();
+    play("key F3", "set 2 50", "key F1", "wait", "key 2", "key F1");
+    waitForPoints(2);
+    play("key F1", "wait", "key F3", "set 2 130", "key F1", "wait", "key F1", "wait");
+
+    const Points truth = trueScan();
+    EXPECT_THAT(storedPoints(),
+                Pointwise(IsWithin(0.005), {truth[0], truth[2], truth[4], truth[30], truth[56], truth[60]}));
+}
+
+TEST_F(ProfileScan, WithoutAnEndGoesRoundUntilItIsStopped)
+{
+    begin();
+    play("aim 0 100", "key F3", "set 2 50", "set 5 0", "key F1", "wait", "key F1");
+    waitForPoints(20);
+    play("expect F1 Stop");
+    EXPECT_LT(storedPoints().front().distanceTo(trueScan()[10]), 0.005);
+}
+
+TEST_F(ProfileScan, DistanceStepsKeepTheirSpacing)
+{
+    begin();
+    scanProfile("set 1 1", "set 3 0.25");
+
+    // The rock ahead is unknown, so a step may be off where the profile turns a corner.
+    const Points points = storedPoints();
+    std::vector<double> errors;
+    for (std::size_t index = 1; index + 1 < points.size(); ++index)
+        errors.push_back(std::abs(points[index].distanceTo(points[index - 1]) - 0.25));
+    std::ranges::sort(errors);
+    ASSERT_GT(errors.size(), 90U);
+    EXPECT_LT(errors[errors.size() * 9 / 10], 0.02);
+    EXPECT_LT(errors.back(), 0.25);
+    EXPECT_LT(points.back().distanceTo(trueScan().back()), 0.005);
+}
+
+TEST_F(ProfileScan, TheTiltingStageGivesATiltedPlaneEvenWhenTheFirstDistancesFail)
+{
+    setUpStation();
+    loadProject();
+    chooseStage("Inner lining");
+    for (const int passing : {0, 1, 2})
+        simulator().failNextDistance(TPI::MeasError::NoTarget, passing);
+    play("choose 3", "wait", "key F1");
+    waitForPoints(27);
+    play("key F1", "wait", "key F1", "wait");
+
+    ASSERT_GE(storedPoints().size(), 58U);
+    for (const ScanPoint& point : storedPoints())
+    {
+        EXPECT_NEAR(point.stationing() - kStationing, -kGradient * (point.height - trueStation().height), 0.005)
+            << point;
+        EXPECT_LT(missOfRock(point), 0.005) << point;
+    }
+}
+
+TEST_F(ProfileScan, SkipsADirectionWithoutADistanceAndSaysWhy)
+{
+    struct Case
+    {
+        const char* ignoreErrors;
+        TPI::MeasError error;
+        const char* status;
+    };
+    setUpStation();
+    loadProject();
+    int position = 0;
+    for (const Case& test : {Case{"0", TPI::MeasError::NoTarget, "no target"},
+                             Case{"1", TPI::MeasError::WeakSignal, "No distance measured"},
+                             Case{"1", TPI::MeasError::TooShort, "Distance too short ignored!"}})
+    {
+        configure(std::string("set 9 ") + test.ignoreErrors);
+        play("choose 3", "wait");
+        simulator().failNextDistance(test.error, 2);
+        scanProfile("set 2 150");
+        EXPECT_THAT(screen(), HasSubstr(test.status));
+        EXPECT_THAT(storedPoints("KRB_" + std::to_string(++position)), SizeIs(2));
+        play("key Esc");
+    }
+}
+
+TEST_F(ProfileScan, ScansAShaftHorizontally)
+{
+    useSite("shaft");
+    setUpStation();
+    loadProject();
+    play("choose 1");
+    EXPECT_THAT(screenState().rows[1].choices.value(), SizeIs(2));
+    play(kHorizontalScan, "key F1", "choose 3", "wait");
+    scanProfile("set 4 0", "set 6 0", "set 7 395");
+
+    const Points points = storedPoints();
+    ASSERT_THAT(points, SizeIs(80));
+    for (std::size_t index = 0; index < points.size(); ++index)
+    {
+        const ScanPoint& point = points[index];
+        const double azimuth = std::atan2(point.east - trueStation().east, point.north - trueStation().north);
+        EXPECT_NEAR(std::remainder(GeoMath::ConvertAngleToGon(azimuth) - 5.0 * index, 400.0), 0.0, 0.05) << point;
+        EXPECT_NEAR(point.height, trueStation().height, 0.003) << point;
+        EXPECT_LT(missOfRock(point), 0.005) << point;
+    }
+    EXPECT_EQ(record("KRB_1_1_1", "TALveroPosInfo", "MeasMethod"), "Horizontal_Profile");
+    EXPECT_EQ(caption(Key::F12), "Evaluate");
+}
+
+TEST_F(ProfileScan, RefusesAStepOfZeroOnlyWhileItIsInUse)
+{
+    begin();
+    play("key F3", "set 2 0", "key F1", "expect step of zero", "key F1");
+    play("set 1 1", "set 3 0.0001", "key F1", "expect step of zero", "key F1");
+    play("set 3 -0.5", "key F1", "expect F1 Start");
+
+    // Changing the step mode stores the zero that is still in the other field.
+    play("key F3", "set 1 0", "key Esc", "key Esc", "choose 3", "wait", "key F1", "expect step of zero", "wait");
+    EXPECT_THAT(storedPoints(), IsEmpty());
+}
+
+TEST_F(ProfileScan, KeepsWhatIsTypedWhileTheTelescopeIsStillTurning)
+{
+    setUpStation();
+    loadProject();
+    play("choose 3", "wait 20", "key F3", "set 2 7", "wait");
+    EXPECT_EQ(field(2), "7.0000");
+}
+
+TEST_F(ProfileScan, ASinglePointIsStoredOnceWithItsTextAndShownAsItself)
+{
+    begin();
+    scanProfile("set 2 300");
+    play("key Tab", "aim 168.1891 100", "key F2", "key F2", "wait", "set 4 Bolt 17");
+    EXPECT_EQ(field(1), "100.0000");
+    EXPECT_NEAR(number(3), trueScan()[10].distanceTo(trueStation()), 0.003);
+    play("key F1", "expect 3 points stored");
+
+    EXPECT_LT(storedPoints().back().distanceTo(trueScan()[10]), 0.005);
+    EXPECT_EQ(record("KRB_1_1_3", "TALveroPoint", "IsSingle"), "1");
+    EXPECT_EQ(record("KRB_1_1_3", "TALveroPoint", "Comment"), "Bolt 17");
+    EXPECT_GT(number(3), 4.0) << "the right wall, not the left one where the scan ended";
+
+    play("key F2", "key F1", "expect No point stored");
+    play("key F2", "key F2", "wait", "key Esc");
+    play("key F2", "key F2", "key F1", "expect No point stored", "wait");
+    play("key F2", "key F2", "wait", "aim 168.1891 90", "key F1", "expect No point stored");
+    EXPECT_THAT(storedPoints(), SizeIs(3));
+
+    play("key F1", "wait");
+    EXPECT_EQ(record("KRB_1_1_4", "TALveroPoint", "IsSingle"), "0");
+    EXPECT_EQ(record("KRB_1_1_4", "TALveroPoint", "Comment"), "");
+}
+
+TEST_F(ProfileScan, ADistanceThatComesWhileTheTextIsTypedSpoilsNeither)
+{
+    begin();
+    play("key F2", "key Esc", "key F2", "key F2", "key A", "wait", "key B", "key Enter");
+    EXPECT_EQ(field(4), "AB");
+    EXPECT_NE(field(3), "");
+}
+
+TEST_F(ProfileScan, RemarksGoToThePositionAtHandAlsoBeforeItsFirstPoint)
+{
+    begin();
+    scanProfile("set 2 300");
+    play("key F8", "set 1 Wet crown", "key F1", "key F8", "set 1 Night shift", "set 2 1", "key F1");
+    play("key F8", "set 1 Never mind", "key Esc", "key Esc");
+
+    play("choose 3", "wait", "key F8", "set 1 Day shift", "set 2 1", "key F1");
+    play("key Tab", "set 5 Shotcrete", "key F1", "wait");
+
+    EXPECT_EQ(query("SELECT point_id, name, value FROM records WHERE key = 'Comment' AND value != ''"),
+              (Table{{"KRB_1_1_1", "TALveroPosInfo", "Night shift"},
+                     {"KRB_1_1_1", "TALveroMeasInfo", "Wet crown"},
+                     {"KRB_2_1_1", "TALveroPosInfo", "Day shift"},
+                     {"KRB_2_1_1", "TALveroPoint_B", "Shotcrete"},
+                     {"KRB_2_1_2", "TALveroPoint_B", "Shotcrete"}}));
+}
+
+TEST_F(ProfileScan, GoesOnAfterAReevaluationWhereItStopped)
+{
+    begin();
+    play("key F1");
+    waitForPoints(10);
+    play("key F1", "wait", "key F12", "wait", "key F6", "wait", "key F1", "wait", "key F1", "wait");
+    EXPECT_THAT(storedPoints(), Pointwise(IsWithin(0.005), trueScan()));
+}
+
+} // namespace
+} // namespace QDX::Testing
