@@ -10,6 +10,10 @@ namespace
 /// A chord shorter than this share of its curve magnifies the rounding of the vertices too much to orient the curve by.
 constexpr double kShortestGuidingChord = 0.25;
 
+/// Up to this sweep, in radians, two vertices and the radius fix an arc as exactly as they are given themselves.
+/// Towards the half circle, a millimetre in the chord moves the middle of the arc by decimetres.
+constexpr double kWidestSweepByRadius = CAngle::kTwoPi / 3.0;
+
 } // namespace
 
 void CPointShape::prepare()
@@ -38,7 +42,7 @@ std::optional<CSegment> CPointShape::segmentFrom(const CPointShape& start) const
     case ShapeCode::Arc:
     {
         from.radius = to.radius = m_radius;
-        if (!m_layout)
+        if (!m_layout || m_layout->length <= kWidestSweepByRadius * std::abs(m_radius))
             return CSegment(CCurve::shortArc(from.point, to.point, m_radius), from, to);
         const CCurve shape({}, CPoint2::towards(azimuth), m_layout->length, curvatureOf(m_radius),
                            curvatureOf(m_radius));

@@ -80,6 +80,18 @@ TEST(AxisDefinition, BreakInTheStationingLeavesTheElementsTheirShape)
     EXPECT_NEAR(found.horizontalOffset, 0, kHundredthOfMillimetre);
 }
 
+TEST(AxisDefinition, ArcKeepsItsRadiusWhenItMissesTheElementBeforeIt)
+{
+    AxisBuilder design;
+    design.straight(100).kink(0, 0).kink(400, 0).axis()->addHoralSegmentArc(100.5, 0, 100.5, 0, 300, 200);
+    const std::vector<Point2D> arc = design.axis()->getHoralSegmentPolylineAt(1, 100).points();
+    ASSERT_GE(arc.size(), 3U);
+    const Point2D a = arc[1] - arc[0];
+    const Point2D b = arc[2] - arc[0];
+    const double radiusThroughThreePoints = a.length() * b.length() * (b - a).length() / (2 * (a.y * b.x - a.x * b.y));
+    EXPECT_NEAR(radiusThroughThreePoints, 300, kHundredthOfMillimetre);
+}
+
 TEST(AxisDefinition, PolylinesStepAlongCurvesAndEndAtTheirEnds)
 {
     AxisBuilder design;
@@ -97,6 +109,9 @@ TEST(AxisDefinition, PolylinesStepAlongCurvesAndEndAtTheirEnds)
 
     axis->addVeralPointArc(1100, 0, 500);
     EXPECT_TRUE(axis->getVeralPolyline(10).points().empty());
+
+    ASSERT_TRUE(axis->addHoralSegmentArc(101.05, 0, 0, 0, 1e12, 1e12));
+    EXPECT_TRUE(axis->getHoralSegmentPolylineAt(2, 1).points().empty());
 }
 
 } // namespace
