@@ -64,8 +64,18 @@ public:
         const auto ray = rayInGrid();
         if (!ray)
             return {};
-        return asGuidanceOffsets(Utilities::rotateENHdiffToAxisDirectionComponentsWithoutTransSlope(
-            point - ray->origin, ray->direction.azimuthAngle(), ray->direction.elevationAngle()));
+
+        // A vector that is nearly plumb is given the azimuth 0, which misses it by up to 3 mm a metre. So the angles
+        // only say which way right and up are, and the offsets are measured from the foot on the vector itself.
+        const ENHPoint& direction = ray->direction;
+        const ENHPoint difference = point - ray->origin;
+        const double along = difference.east * direction.east + difference.north * direction.north +
+                             difference.height * direction.height;
+        GuidanceOffsets offsets = asGuidanceOffsets(Utilities::rotateENHdiffToAxisDirectionComponentsWithoutTransSlope(
+            difference - direction * along, direction.azimuthAngle(), direction.elevationAngle()));
+        if (direction != ENHPoint())
+            offsets.forward = along;
+        return offsets;
     }
 
     ENHPoint pointOnStraight(double forward) const

@@ -136,6 +136,18 @@ TEST(GuidanceCalculator, ATwoPointVectorMeetsItsSecondPoint)
     }
 }
 
+TEST(GuidanceCalculator, ANearlyPlumbVectorFindsItsOwnPointsOnTarget)
+{
+    for (const double lean : {-0.0009, 0.0009})
+    {
+        const GuidanceCalculator calculator(Factory::createAsStraightInProfilePlaneWithVerticalAngle({100, 0, 0}, lean),
+                                            straightAxis(0), false);
+        const ENHPoint onVector = calculator.absolutePointAtForwardValue(3);
+        EXPECT_THAT(calculator.calculateOffsets(onVector), HasComponents(3, 0, 0));
+        EXPECT_THAT(calculator.calculateOffsets(onVector + ENHPoint(0, 0.5, 0)), HasComponents(3, 0, -0.5));
+    }
+}
+
 TEST(GuidanceCalculator, AShaftIsAlwaysIn3dMode)
 {
     const Axis shaft = AxisDefinitionFactory::createShaftAxis(10, 20, 50, 20, 0);
