@@ -7,10 +7,21 @@
 #include "calculations/axis/GuidanceVectorDefinition.h"
 #include "calculations/geometry/Utilities.h"
 
+#include <cmath>
 #include <optional>
 
 namespace QDX::Calculations
 {
+namespace
+{
+
+template <class Vector>
+Vector finiteOrZero(const Vector& vector)
+{
+    return std::isfinite(vector.length()) ? vector : Vector();
+}
+
+} // namespace
 
 class GuidanceCalculatorImpl
 {
@@ -132,12 +143,13 @@ GuidanceCalculator::~GuidanceCalculator() = default;
 
 GuidanceOffsets GuidanceCalculator::calculateOffsets(const ENHPoint& point) const
 {
-    return m_impl->isAxisParallel() ? m_impl->offsetsFromParallel(point) : m_impl->offsetsFromStraight(point);
+    return finiteOrZero(m_impl->isAxisParallel() ? m_impl->offsetsFromParallel(point)
+                                                 : m_impl->offsetsFromStraight(point));
 }
 
 ENHPoint GuidanceCalculator::absolutePointAtForwardValue(double forward) const
 {
-    return m_impl->isAxisParallel() ? m_impl->pointOnParallel(forward) : m_impl->pointOnStraight(forward);
+    return finiteOrZero(m_impl->isAxisParallel() ? m_impl->pointOnParallel(forward) : m_impl->pointOnStraight(forward));
 }
 
 } // namespace QDX::Calculations

@@ -172,6 +172,14 @@ TEST(GuidanceCalculator, GivesZerosBeyondTheEndsOfTheAxis)
     }
 }
 
+TEST(GuidanceCalculator, GivesZerosForWhatIsNotANumber)
+{
+    const GuidanceCalculator calculator(Factory::createAsStraightInProfilePlaneWithVerticalAngle({100, 0, 0}, 1),
+                                        straightAxis(0), false);
+    EXPECT_THAT(calculator.calculateOffsets(ENHPoint::infinity()), HasComponents(0, 0, 0));
+    EXPECT_THAT(calculator.absolutePointAtForwardValue(NAN), HasComponents(0, 0, 0));
+}
+
 TEST(GuidanceCalculator, AVectorWithoutADirectionStaysAtItsOrigin)
 {
     const Axis axis = straightAxis(0);
