@@ -1,5 +1,6 @@
 #include "calculations/axis/AxisCalculator.h"
 
+#include "calculations/axis/AxisAttitude.h"
 #include "calculations/axis/AxisDefinition.h"
 #include "calculations/axis/BlockAxisDefinition.h"
 #include "calculations/geometry/Utilities.h"
@@ -183,17 +184,15 @@ bool AxisCalculator::axisPropertiesAtStationing(double stationing, double& azimu
 
 bool AxisCalculator::tangentAt(double stationing, ENHPoint& tangent, bool perpendicular) const
 {
-    double azimuth = 0.0;
-    double longSlope = 0.0;
-    double unused = 0.0;
-    if (!axisPropertiesAtStationing(stationing, azimuth, unused, longSlope, unused, unused, unused))
+    const std::optional<AxisAttitude> attitude = AxisAttitude::at(*this, stationing);
+    if (!attitude)
         return false;
 
     if (m_axis->isShaftAxis())
         tangent = {0.0, 0.0, risingSense(*m_axis)};
     else
-        tangent = Utilities::rotateAxisDirectionComponentsToENHdiffWithoutTransSlope({1.0, 0.0, 0.0}, azimuth,
-                                                                                     perpendicular ? longSlope : 0.0);
+        tangent = Utilities::rotateAxisDirectionComponentsToENHdiffWithoutTransSlope(
+            {1.0, 0.0, 0.0}, attitude->azimuth, perpendicular ? attitude->longSlope : 0.0);
     return true;
 }
 

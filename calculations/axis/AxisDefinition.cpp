@@ -3,6 +3,7 @@
 #include "calculations/kernel/Constructions.h"
 #include "calculations/kernel/ShapeModel.h"
 #include "calculations/kernel/TransitionCurve.h"
+#include "calculations/profile/KernelPoint.h"
 
 #include <algorithm>
 
@@ -103,11 +104,6 @@ void addSlopePoint(CShapeModel& model, double stationing, double percent)
     point->setStationing(stationing);
     point->setSlope(percent);
     model.addTransverse(std::move(point));
-}
-
-Point2D toPoint2D(const CPoint2& point)
-{
-    return {point.x, point.y};
 }
 
 /// The points at each step from `start`, and the one at `end`. `pointAt` may return none.
@@ -215,12 +211,12 @@ Polyline AxisDefinition::getHoralSegmentPolylineAt(unsigned index, double step) 
     if (end.getCode() == ShapeCode::Start)
         return {};
     if (end.getCode() == ShapeCode::Straight)
-        return Polyline(std::vector{toPoint2D(start.point()), toPoint2D(end.point())});
+        return Polyline(std::vector{fromKernel(start.point()), fromKernel(end.point())});
 
     const auto pointAt = [this](double stationing)
     {
         CCurvePoint found;
-        return m_model->planPointAt(stationing, found) ? std::optional(toPoint2D(found.point)) : std::nullopt;
+        return m_model->planPointAt(stationing, found) ? std::optional(fromKernel(found.point)) : std::nullopt;
     };
     return sample(start.stationing(), end.stationing(), step, pointAt);
 }
@@ -232,7 +228,7 @@ Polyline AxisDefinition::getVeralPointPolylineAt(unsigned index, double step) co
 
     const CHeightShape& point = *m_model->verticalAt(index);
     if (point.isKink())
-        return Polyline(std::vector{toPoint2D(point.point())});
+        return Polyline(std::vector{fromKernel(point.point())});
     if (point.rounding() == nullptr)
         return {};
 

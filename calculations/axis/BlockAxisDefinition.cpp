@@ -1,5 +1,6 @@
 #include "calculations/axis/BlockAxisDefinition.h"
 
+#include "calculations/axis/AxisAttitude.h"
 #include "calculations/axis/AxisCalculator.h"
 #include "calculations/axis/AxisDefinition.h"
 #include "calculations/geometry/Utilities.h"
@@ -31,10 +32,7 @@ std::optional<Chord> chordOf(const AxisCalculator& reference, double blockStart,
 
 double transverseSlopePercentAt(const AxisCalculator& axis, double stationing)
 {
-    double unused = 0.0;
-    double percent = 0.0;
-    axis.axisPropertiesAtStationing(stationing, unused, unused, unused, unused, unused, percent);
-    return percent;
+    return AxisAttitude::at(axis, stationing).value_or(AxisAttitude()).transSlopePercent;
 }
 
 std::unique_ptr<AxisDefinition> shaftAlong(const Chord& chord, double startStationing)
