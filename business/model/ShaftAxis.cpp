@@ -1,6 +1,6 @@
 #include "business/model/ShaftAxis.h"
 
-#include "calculations/axis/AxisDefinition.h"
+#include "calculations/axis/AxisDefinitionFactory.h"
 
 namespace QDXApplicationsBusiness
 {

@@ -1,6 +1,6 @@
 #include "business/model/TubeAxis.h"
 
-#include "calculations/axis/AxisDefinition.h"
+#include "calculations/axis/AxisDefinitionFactory.h"
 
 #include <stdexcept>
 

@@ -2,7 +2,7 @@
 
 #include "calculations/axis/AxisAttitude.h"
 #include "calculations/axis/AxisCalculator.h"
-#include "calculations/axis/AxisDefinition.h"
+#include "calculations/axis/AxisDefinitionFactory.h"
 #include "calculations/geometry/Utilities.h"
 
 #include <optional>

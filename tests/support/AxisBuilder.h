@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calculations/axis/AxisCalculator.h"
-#include "calculations/axis/AxisDefinition.h"
+#include "calculations/axis/AxisDefinitionFactory.h"
 
 #include <cmath>
 #include <stdexcept>

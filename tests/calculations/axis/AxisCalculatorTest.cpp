@@ -1,5 +1,6 @@
 #include "calculations/axis/AxisCalculator.h"
 
+#include "calculations/axis/AxisDefinitionFactory.h"
 #include "tests/calculations/axis/AxisMatchers.h"
 #include "tests/support/AxisBuilder.h"
 

@@ -1,5 +1,6 @@
 #include "calculations/axis/AxisDefinition.h"
 
+#include "calculations/axis/AxisDefinitionFactory.h"
 #include "calculations/kernel/PointShape.h"
 #include "tests/calculations/axis/AxisMatchers.h"
 #include "tests/support/AxisBuilder.h"

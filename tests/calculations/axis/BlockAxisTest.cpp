@@ -1,3 +1,4 @@
+#include "calculations/axis/AxisDefinitionFactory.h"
 #include "calculations/axis/AxisMapper.h"
 #include "calculations/axis/BlockAxisDefinition.h"
 #include "tests/calculations/axis/AxisMatchers.h"

@@ -1,5 +1,5 @@
 #include "calculations/axis/AxisCalculator.h"
-#include "calculations/axis/AxisDefinition.h"
+#include "calculations/axis/AxisDefinitionFactory.h"
 #include "calculations/axis/BlockAxisDefinition.h"
 #include "calculations/axis/GuidanceCalculator.h"
 #include "calculations/axis/GuidanceVectorFactory.h"

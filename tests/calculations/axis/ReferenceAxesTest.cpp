@@ -1,5 +1,5 @@
 #include "calculations/axis/AxisCalculator.h"
-#include "calculations/axis/AxisDefinition.h"
+#include "calculations/axis/AxisDefinitionFactory.h"
 #include "tests/calculations/axis/AxisMatchers.h"
 #include "tests/support/Files.h"
 
