@@ -78,8 +78,8 @@ std::optional<Solution> solve2d(const Pairs& pairs)
     solution.scaleDeviation = unitDeviation / std::sqrt(localSquares);
     solution.orientationDeviation = solution.scaleDeviation / solution.scale;
 
-    // Any input that is not finite, and a scale of zero, show in one of these two.
-    if (!std::isfinite(solution.station.length()) || !std::isfinite(solution.orientationDeviation))
+    // Any input that is not finite, and a scale of zero, show in one of these.
+    if (!std::isfinite(solution.station.length() + solution.stationDeviation.length() + solution.orientationDeviation))
         return std::nullopt;
     return solution;
 }

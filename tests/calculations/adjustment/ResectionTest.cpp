@@ -151,6 +151,7 @@ TEST(Resection, FailsWhereTheGeometryDecidesNothing)
         {"a fix point without a height",
          {three[0], three[1], {-5.0, 13.0, std::numeric_limits<double>::quiet_NaN()}},
          three},
+        {"heights whose residuals overflow", {{-5.0, -20.0, 1.7e308}, {5.0, -8.0, -1.7e308}, three[2]}, three},
         {"targets on a line", lineWithNoise, line, true},
         {"fix points on a line", line, lineWithNoise, true},
         {"targets so mixed up that the adjustment never settles",
