@@ -1,7 +1,6 @@
 #include "applications/framework/CMainApplication.h"
 
 #include "applications/framework/CMainController.h"
-#include "applications/setout/CSetoutModel.h"
 
 namespace QDXApplications
 {
@@ -14,7 +13,6 @@ CMainApplication::CMainApplication()
     const auto model = std::make_shared<CMainModel>();
     m_model = model.get();
     SetModel(m_model);
-    m_model->getSetoutModel()->setLogTag(CMainController::kIdleLogTag);
 }
 
 void CMainApplication::OnStart()

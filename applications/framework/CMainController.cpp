@@ -16,11 +16,15 @@ namespace
 constexpr int kMenuDialog = 1;
 constexpr int kInformationDialog = 3;
 
+/// Marks the lines of the setting-out log that are written while setting-out does not run.
+constexpr const char* kIdleLogTag = "SYSTEM";
+
 } // namespace
 
 CMainController::CMainController(CMainModel* model) : CControllerBase(model)
 {
     SetTitle(tokenText(Text::ApplicationTitle));
+    getSetoutModel()->setLogTag(kIdleLogTag);
 }
 
 void CMainController::OnActivate()

@@ -12,9 +12,6 @@ class CMainMenu;
 class CMainController : public CControllerBase
 {
 public:
-    /// The tag of "setout.log" while setting-out is not running.
-    static constexpr const char* kIdleLogTag = "SYSTEM";
-
     explicit CMainController(CMainModel* model);
 
 private:
