@@ -168,7 +168,7 @@ TEST_F(SetupFailure, AnInstrumentThatRefusesTheStationSaysSo)
     begin();
     measure(kFourPrisms);
     calculateAndVerify();
-    std::filesystem::create_directories(state() / "settings" / "10070.store" / "in the way");
+    blockStationStore();
     play("key F1", "expect Message 6802: Setting position failed. Instrument is not positioned!", "key F1",
          "expect Position not set!");
 

@@ -47,6 +47,12 @@ protected:
         prism = {prism.GetEast() + east, prism.GetNorth(), prism.GetHeight() + up};
     }
 
+    /// The instrument refuses a station that it cannot keep.
+    void blockStationStore()
+    {
+        std::filesystem::create_directories(state() / "settings" / "10070.store" / "in the way");
+    }
+
     double missOf(const SDI::CoordinateC& station)
     {
         const SDI::CoordinateC truth = site().position;
