@@ -26,6 +26,17 @@ std::unique_ptr<ValueC> makeValue(InputType type)
     }
 }
 
+StringC complaintFor(InputType type)
+{
+    return type == InputType::Integer ? "Enter a whole number" : "Enter a number";
+}
+
+void withdrawComplaint(InputType type)
+{
+    if (HALTools::StatusLineC::Instance().GetText() == complaintFor(type))
+        HALTools::StatusLineC::Instance().Show({});
+}
+
 } // namespace
 
 ComboLineCtrlC::ComboLineCtrlC(InputType type) : m_type(type), m_value(makeValue(type)) {}
@@ -117,14 +128,14 @@ bool ComboLineCtrlC::CommitEdit()
     const auto entry = m_editor->IsTouched() ? m_value->Enter(m_editor->GetText()) : ValueC::Entry::Unchanged;
     if (entry == ValueC::Entry::Refused)
     {
-        HALTools::StatusLineC::Instance().Show(m_type == InputType::Integer ? "Enter a whole number"
-                                                                            : "Enter a number");
+        HALTools::StatusLineC::Instance().Show(complaintFor(m_type));
         m_editor->SelectAll();
         return false;
     }
 
     // The edit is over before anyone hears of it, since they answer with StoreValues.
     m_editor.reset();
+    withdrawComplaint(m_type);
     if (entry == ValueC::Entry::Changed)
         m_subject.Notify(Event::ValueChanged);
     m_subject.Notify(Event::EditEnded);
@@ -134,8 +145,10 @@ bool ComboLineCtrlC::CommitEdit()
 void ComboLineCtrlC::CancelEdit()
 {
     m_markedChoice.reset();
-    if (std::exchange(m_editor, nullptr))
-        m_subject.Notify(Event::EditEnded);
+    if (!std::exchange(m_editor, nullptr))
+        return;
+    withdrawComplaint(m_type);
+    m_subject.Notify(Event::EditEnded);
 }
 
 bool ComboLineCtrlC::CommitEntry(const StringC& typed)

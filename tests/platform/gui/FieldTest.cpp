@@ -95,6 +95,7 @@ TEST_F(Field, AFunctionKeyCommitsTheEditOrWaitsForAGoodEntry)
     play("key x", "key F2", "expect Enter a number");
     EXPECT_THAT(takeCalls(), IsEmpty());
     play("key 5", "key F2", "expect 5.000 m");
+    EXPECT_THAT(screen(), Not(HasSubstr("Enter a number")));
     EXPECT_THAT(takeCalls(), ElementsAre("a F2"));
 }
 
