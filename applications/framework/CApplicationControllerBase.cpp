@@ -96,6 +96,8 @@ void CApplicationControllerBase::onMenuEvent(int event, int item)
     if (event != GUI::Event::ItemChosen)
         return;
 
+    // A choice made right after a station setup goes before the measuring that would follow by itself.
+    m_measureTimer.Stop();
     m_lastMenuItem = item;
     switch (item)
     {
