@@ -31,7 +31,22 @@ protected:
 };
 
 using CDialogBaseStandard = CDialogBase<GUI::StandardDialogC>;
-using CDialogBaseTable = CDialogBase<GUI::TableDialogC>;
+
+/// A list to choose from, which Enter confirms as F1 does.
+class CDialogBaseTable : public CDialogBase<GUI::TableDialogC>
+{
+public:
+    using CDialogBase::CDialogBase;
+
+protected:
+    bool OnKey(Key key) override
+    {
+        if (key != Key::Enter)
+            return true;
+        OnF1();
+        return false;
+    }
+};
 
 /// A dialog of pages. The function keys are its controller's.
 class CDialogBaseTabbed : public GUI::TabbedDialogC, public CMainModelHandler

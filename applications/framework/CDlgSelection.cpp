@@ -44,14 +44,6 @@ void CDlgSelection::OnActivate()
     CDialogBaseTable::OnActivate();
 }
 
-bool CDlgSelection::OnKey(Key key)
-{
-    if (key != Key::Enter)
-        return true;
-    OnF1();
-    return false;
-}
-
 void CDlgSelection::fillList()
 {
     const GUI::HourglassC busy;

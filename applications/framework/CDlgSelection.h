@@ -28,7 +28,6 @@ public:
 
 private:
     void OnActivate() override;
-    bool OnKey(Key key) override;
     void OnF1() override { confirm(GUI::Result::Confirm); }
     void OnF2() override { confirm(kResultSecondKey); }
 
