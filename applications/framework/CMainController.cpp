@@ -3,6 +3,7 @@
 #include "applications/framework/CDlgInfo.h"
 #include "applications/framework/CMainMenu.h"
 #include "applications/profilescan/CTalVeroController.h"
+#include "applications/setout/CSetoutController.h"
 #include "applications/setout/CSetoutModel.h"
 #include "applications/setout/SetoutLog.h"
 #include "applications/setup/CSetupController.h"
@@ -87,6 +88,7 @@ void CMainController::onMenuEvent(int event, int item)
         logSetoutStarted(*getSetoutModel());
         getSetoutModel()->setLogTag("AutoLogin (A)");
         getMainModel()->setApplicationMode(ApplicationMode::Setout);
+        startChild<CSetoutController>(item);
         break;
     case Application::Setup:
         startChild<CSetupController>(Application::Setup, Application::Setup);

@@ -27,7 +27,8 @@ public:
 
     void setLogTag(const std::string& tag) { m_log.setTag(tag); }
     void enableLog(bool enable);
-    void writeLog(const std::string& line) const { m_log.writeLine(line); }
+    /// False when the line did not reach the file.
+    bool writeLog(const std::string& line) const { return m_log.writeLine(line); }
     void writeLogSeparator() const { m_log.writeSeparator(); }
     void writeProfilesLog(const std::string& line) const { m_profilesLog.writeLine(line); }
 

@@ -14,12 +14,12 @@ namespace
 {
 
 template <typename... Values>
-void writeLine(const CSetoutModel& setout, const char* format, const Values&... values)
+bool writeLine(const CSetoutModel& setout, const char* format, const Values&... values)
 {
-    setout.writeLog(StringC::Format(format, values...).ToStdString());
+    return setout.writeLog(StringC::Format(format, values...).ToStdString());
 }
 
-void logAxisValues(CMainModel& model, const CTunnelPoint& point)
+bool logAxisValues(CMainModel& model, const CTunnelPoint& point)
 {
     const CSetoutModel& setout = *model.getSetoutModel();
     const CLabelProvider& labels = *model.getLabelProvider();
@@ -28,9 +28,9 @@ void logAxisValues(CMainModel& model, const CTunnelPoint& point)
     const double stationing = onLine
                                   ? point.stationing()
                                   : model.getProjectHelper()->tunnelmeterHelper().displayStngValue(point.stationing());
-    writeLine(setout, "%s: %.3f; %s: %.3f; %s: %.3f",
-              onLine ? tokenText(Text::LogLineStationing) : labels.stationingLabel(), stationing,
-              labels.axisOffset1Label(), point.axisOffset1(), labels.axisOffset2Label(), point.axisOffset2());
+    return writeLine(setout, "%s: %.3f; %s: %.3f; %s: %.3f",
+                     onLine ? tokenText(Text::LogLineStationing) : labels.stationingLabel(), stationing,
+                     labels.axisOffset1Label(), point.axisOffset1(), labels.axisOffset2Label(), point.axisOffset2());
 }
 
 } // namespace
@@ -63,22 +63,22 @@ void logSetoutConfiguration(CMainModel& model)
                                      : StringC());
 }
 
-void logSetoutPoint(CMainModel& model, const QDX::Calculations::ENHPoint& measured, const CTunnelPoint& onAxis,
+bool logSetoutPoint(CMainModel& model, const QDX::Calculations::ENHPoint& measured, const CTunnelPoint& onAxis,
                     bool isInTolerance, bool force)
 {
     const CSetoutModel& setout = *model.getSetoutModel();
-    setout.writeLog(tokenTextToStdString(Text::LogPointMeasured));
+    if (!setout.writeLog(tokenTextToStdString(Text::LogPointMeasured)))
+        return false;
     if (!isInTolerance && !force)
-    {
-        setout.writeLog(tokenTextToStdString(Text::LogOutOfTolerance));
-        return;
-    }
+        return setout.writeLog(tokenTextToStdString(Text::LogOutOfTolerance));
 
-    if (setout.getStandaloneJobType() != StandaloneJobType::EastAndNorth)
-        logAxisValues(model, onAxis);
+    const bool withAxis = setout.getStandaloneJobType() != StandaloneJobType::EastAndNorth && onAxis.isAxisValid();
+    if (withAxis && !logAxisValues(model, onAxis))
+        return false;
     const double prismHeight = setout.getJobConfig().getMeasKind() == TEdmKind::Prism ? setout.getPrismHeight() : 0.0;
-    writeLine(setout, "%s: %.3f; %s: %.3f; %s: %.3f; P-Hi: %.3f", tokenText(Text::EastLetter), measured.east,
-              tokenText(Text::NorthLetter), measured.north, tokenText(Text::Height), measured.height, prismHeight);
+    return writeLine(setout, "%s: %.3f; %s: %.3f; %s: %.3f; P-Hi: %.3f", tokenText(Text::EastLetter), measured.east,
+                     tokenText(Text::NorthLetter), measured.north, tokenText(Text::Height), measured.height,
+                     prismHeight);
 }
 
 } // namespace QDXApplications

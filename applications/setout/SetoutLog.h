@@ -18,8 +18,8 @@ void logSetoutJobStart(CMainModel& model);
 void logSetoutConfiguration(CMainModel& model);
 
 /// A measured point in grid terms and in those of the axis or the line. Of a point that is out of tolerance only
-/// that is said, unless `force` is set.
-void logSetoutPoint(CMainModel& model, const QDX::Calculations::ENHPoint& measured, const CTunnelPoint& onAxis,
+/// that is said, unless `force` is set. An `onAxis` that is not valid is left out. False when a line is missing.
+bool logSetoutPoint(CMainModel& model, const QDX::Calculations::ENHPoint& measured, const CTunnelPoint& onAxis,
                     bool isInTolerance, bool force);
 
 } // namespace QDXApplications

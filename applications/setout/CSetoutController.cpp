@@ -1,0 +1,180 @@
+#include "applications/setout/CSetoutController.h"
+
+#include "applications/framework/CPointSelectionController.h"
+#include "applications/setout/CSetoutDlgConfiguration.h"
+#include "applications/setout/CSetoutDlgJobConfiguration.h"
+#include "applications/setout/CSetoutDlgJobInit.h"
+#include "applications/setout/CSetoutMeasControllerJob.h"
+#include "applications/setout/CSetoutMenu.h"
+#include "applications/setout/CSetoutModel.h"
+#include "applications/setout/SetoutLog.h"
+#include "applications/setup/CSetupController.h"
+
+namespace QDXApplications
+{
+
+using namespace QDXApplicationsData;
+
+namespace
+{
+
+namespace Dialog
+{
+enum : int
+{
+    JobInit = 4,
+    JobConfiguration = 5
+};
+} // namespace Dialog
+
+namespace Child
+{
+enum : int
+{
+    Measuring = CSetoutMeasControllerJob::kId,
+    PointSelection = 3,
+    Setup = 4
+};
+} // namespace Child
+
+} // namespace
+
+CSetoutController::CSetoutController(CMainModel* model) : CApplicationControllerBase(model, Child::Setup) {}
+
+CSetoutController::~CSetoutController() = default;
+
+void CSetoutController::OnActivate()
+{
+    CApplicationControllerBase::OnActivate();
+    CMainModel* model = getMainModel();
+    model->readPersistentData();
+    model->restoreLastProject();
+    getProjectHelper()->setCurrentStationingCalculationMode(getSetoutModel()->getStationingCalculationMode());
+
+    addDialog<CSetoutDlgJobInit>(Dialog::JobInit);
+    addDialog<CSetoutDlgJobConfiguration>(Dialog::JobConfiguration);
+    openMenu(std::make_unique<CSetoutMenu>(model), std::make_unique<CSetoutDlgConfiguration>(model));
+}
+
+TPosMethod::Type CSetoutController::setupMode() const
+{
+    return getSetoutModel()->getPositioningMode();
+}
+
+std::unique_ptr<GUI::ControllerC> CSetoutController::createSetupController()
+{
+    return std::make_unique<CSetupController>(getMainModel(), Application::Setout);
+}
+
+void CSetoutController::OnDialogClosed(int dialogId, int result)
+{
+    if (dialogId == kConfigurationDialog && result != kResultInformation)
+        return onConfigurationClosed(result);
+
+    switch (dialogId)
+    {
+    case Dialog::JobInit:
+        return onJobInitClosed(result);
+    case Dialog::JobConfiguration:
+        if (result == GUI::Result::Confirm)
+            getMainModel()->writePersistentData();
+        return SetActiveDialog(Dialog::JobInit);
+    default:
+        CApplicationControllerBase::OnDialogClosed(dialogId, result);
+    }
+}
+
+void CSetoutController::onConfigurationClosed(int result)
+{
+    if (result == GUI::Result::Confirm)
+        applyConfiguration();
+    showMenu();
+}
+
+void CSetoutController::applyConfiguration()
+{
+    getSetoutModel()->enableLog(true);
+    logSetoutConfiguration(*getMainModel());
+    applySettings(getSetoutModel()->getStationingCalculationMode());
+}
+
+void CSetoutController::startJob()
+{
+    if (requireProject())
+        SetActiveDialog(Dialog::JobInit);
+    else
+        showMenu();
+}
+
+void CSetoutController::onJobInitClosed(int result)
+{
+    switch (result)
+    {
+    case GUI::Result::Confirm:
+        getMainModel()->writePersistentData();
+        return startMeasuring();
+    case CSetoutDlgJobInit::kResultConfigure:
+        return SetActiveDialog(Dialog::JobConfiguration);
+    case CSetoutDlgJobInit::kResultChoosePoint1:
+    case CSetoutDlgJobInit::kResultChoosePoint2:
+        m_selectingPoint2 = result == CSetoutDlgJobInit::kResultChoosePoint2;
+        m_pointSelection = &startChild<CPointSelectionController>(Child::PointSelection);
+        return;
+    default:
+        showMenu();
+    }
+}
+
+void CSetoutController::startMeasuring()
+{
+    m_job = std::make_unique<CSOMeasJob>();
+    m_job->init(getMainModel());
+    logSetoutJobStart(*getMainModel());
+
+    const bool prismMode = m_job->getJobConfig().getMeasKind() == TEdmKind::Prism;
+    startChild<CSetoutMeasControllerJob>(Child::Measuring, *m_job, prismMode);
+}
+
+void CSetoutController::OnChildControllerEnded(int childId, int result)
+{
+    if (childId == Child::Measuring)
+        takeOverDesign();
+    else if (childId == Child::PointSelection)
+        takeOverSelectedPoint();
+    else
+        return CApplicationControllerBase::OnChildControllerEnded(childId, result);
+
+    // This stores the settings, and so comes after what they are to hold.
+    deleteEndedChild(childId);
+    m_job.reset();
+    m_pointSelection = nullptr;
+    SetActiveDialog(Dialog::JobInit);
+}
+
+void CSetoutController::takeOverDesign()
+{
+    CSetoutModel& model = *getSetoutModel();
+    // Point 1 of a line is its start, not the point that was set out.
+    if (m_job->getStandaloneJobType() != StandaloneJobType::LineOffsets)
+        model.setPoint1(m_job->getDesignPoint());
+
+    const CTunnelPoint& design = m_job->getDesignTunnelPoint();
+    model.setDesignStationing(design.stationing());
+    model.setDesignAxisOffset1(design.axisOffset1());
+    model.setDesignAxisOffset2(design.axisOffset2());
+    model.setLineOffset1(m_job->getLineOffset1());
+    model.setLineOffset2(m_job->getLineOffset2());
+    model.setDesignHeight(m_job->getDesignPoint().height);
+}
+
+void CSetoutController::takeOverSelectedPoint()
+{
+    if (!m_pointSelection->isPointSelected())
+        return;
+    if (m_selectingPoint2)
+        getSetoutModel()->setPoint2(m_pointSelection->getSelectedPoint());
+    else
+        getSetoutModel()->setPoint1(m_pointSelection->getSelectedPoint());
+}
+
+} // namespace QDXApplications

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "applications/framework/CApplicationMenu.h"
+
+namespace QDXApplications
+{
+
+class CSetoutMenu : public CApplicationMenu
+{
+public:
+    explicit CSetoutMenu(CMainModel* model) : CApplicationMenu(model, Text::SetoutMenuTitle, "Setout") {}
+};
+
+} // namespace QDXApplications
