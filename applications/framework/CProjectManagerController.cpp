@@ -23,6 +23,11 @@ enum : int
 
 } // namespace
 
+CProjectManagerController::CProjectManagerController(CMainModel* model) : CControllerBase(model)
+{
+    SetTitle(tokenText(Text::MenuProjects));
+}
+
 void CProjectManagerController::OnActivate()
 {
     CControllerBase::OnActivate();

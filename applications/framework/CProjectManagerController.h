@@ -10,7 +10,7 @@ namespace QDXApplications
 class CProjectManagerController : public CControllerBase
 {
 public:
-    using CControllerBase::CControllerBase;
+    explicit CProjectManagerController(CMainModel* model);
 
 private:
     void OnActivate() override;
