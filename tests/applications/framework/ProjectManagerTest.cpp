@@ -1,0 +1,102 @@
+#include "applications/resources/Text.h"
+#include "platform/base/PersistentStore.h"
+#include "tests/fixture/PlugInTest.h"
+
+namespace QDXApplications
+{
+
+namespace
+{
+
+using QDX::Testing::readFile;
+using QDX::Testing::writeFile;
+
+class ProjectManager : public QDX::Testing::PlugInTest
+{
+protected:
+    void open() { play("choose 1", "choose 4"); }
+
+    void load(const std::string& file)
+    {
+        open();
+        play("expect Project files", "select " + file, "key F1");
+    }
+
+    void reopenAfterRestart()
+    {
+        restart();
+        open();
+    }
+};
+
+TEST_F(ProjectManager, FindsProjectAndStageAgainAfterARestart)
+{
+    load("Tunnel Süd.kvprx");
+    play("expect Project: Tunnel Süd", "expect Tube: Main drive", "expect Construction stage: Excavation",
+         "expect Horizontal alignment: 1000.000 m - ", "expect Design profile: All profiles of the stage");
+    play("key F5", "expect > Excavation", "select Inner lining", "key Enter", "key Down", "key Enter");
+
+    reopenAfterRestart();
+    play("expect Construction stage: Inner lining", "expect Design profile: All profiles of the stage");
+    play("key F1", "key Esc", "choose 2", "expect Heading: Main drive [USB]");
+}
+
+TEST_F(ProjectManager, FindsASingleProfileAgainAfterARestart)
+{
+    load("Tunnel Süd.kvprx");
+    play("key F5", "key F1", "select Lay-by", "key F1", "expect Design profile: Lay-by");
+    reopenAfterRestart();
+    play("expect Design profile: Lay-by");
+}
+
+TEST_F(ProjectManager, WorksByKeysAloneAndStepsBackWithEsc)
+{
+    open();
+    play("key F1", "expect No project is loaded.");
+    play("key F3", "key Down", "key Enter", "expect Project: Tunnel Süd");
+    play("key F5", "key F1", "expect Design profiles", "key Esc", "expect Construction stages");
+    play("key Esc", "expect Project: Tunnel Süd", "key Esc", "expect > [4] Projects");
+}
+
+TEST_F(ProjectManager, DescribesAShaft)
+{
+    useSite("shaft");
+    load("Shaft.kvprx");
+    play("expect Shaft start: 2684975.500, 1171890.250, 760.000", "expect Axis range: 0.000 m - 120.000 m");
+}
+
+TEST_F(ProjectManager, ADamagedProjectLeavesNoneLoaded)
+{
+    const std::string whole = readFile(stick() / "QDX/Tunnel Süd.kvprx");
+    writeFile(stick() / "QDX/Cut short.kvprx", whole.substr(0, whole.size() / 2));
+    load("Tunnel Süd.kvprx");
+    play("key F3", "select Cut short.kvprx", "key F1", "expect Message 6864: loading failed.");
+    play("key F1", "expect Project files", "key Esc", "expect No project is loaded.");
+}
+
+TEST_F(ProjectManager, AnUnloadedProjectStaysUnloaded)
+{
+    load("Tunnel Süd.kvprx");
+    play("key F6", "expect Press Load to choose a project file.");
+    EXPECT_EQ(caption(GUI::Key::F5), "");
+    EXPECT_EQ(caption(GUI::Key::F6), "");
+
+    reopenAfterRestart();
+    play("key Esc", "key F1", "choose 3", "expect Message 6864: No project is loaded.");
+}
+
+TEST_F(ProjectManager, DamagedSettingsGiveTheDefaults)
+{
+    load("Tunnel Süd.kvprx");
+    const std::filesystem::path settings = Common::PersistentStoreC(kApplicationId).GetFile();
+    switchOff();
+    std::string bytes = readFile(settings);
+    bytes[bytes.size() / 2] ^= 1;
+    writeFile(settings, bytes);
+
+    play("choose 1", "expect No project is loaded.");
+}
+
+} // namespace
+
+} // namespace QDXApplications
