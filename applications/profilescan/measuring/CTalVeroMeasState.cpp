@@ -7,6 +7,7 @@
 #include "platform/base/Trace.h"
 #include "platform/instrument/SurveyMath.h"
 
+#include <cmath>
 #include <utility>
 
 namespace QDXApplications
@@ -145,7 +146,7 @@ CTalVeroMeasState::State CTalVeroMeasState::startMeas()
     if (m_parallel && isState(TMeasState::Finished))
         return TMeasState::NextChild;
 
-    m_stepper.setCurrentAngle(telescopeAngle());
+    m_stepper.setCurrentAngle(isOnTiltedSight() ? m_stepper.currentAngle() : telescopeAngle());
     m_stepper.setEndAngle(profileSetup().endAngle, profileSetup().stopAtEnd);
     return TMeasState::ApplyDirection;
 }
@@ -368,6 +369,12 @@ double CTalVeroMeasState::telescopeAngle() const
 {
     const TPI::MeasDataC angles = m_owner.currentAngles();
     return isHorizontal() ? angles.GetHz() : angles.GetV();
+}
+
+bool CTalVeroMeasState::isOnTiltedSight() const
+{
+    constexpr double kRounding = 1e-9;
+    return m_tilted && !isHorizontal() && m_planeHz && std::abs(telescopeAngle() - m_stepper.tiltedV()) < kRounding;
 }
 
 CPointCacheMeasurement* CTalVeroMeasState::currentDirection() const

@@ -65,6 +65,8 @@ private:
     bool followsAxis() const;
     /// The Hz of a horizontal scan, the V of a vertical one.
     double telescopeAngle() const;
+    /// The telescope is still where a tilted scan left it, at a V that differs from the angle in the plane.
+    bool isOnTiltedSight() const;
     /// The cached direction that the parallel has come to, or null.
     CPointCacheMeasurement* currentDirection() const;
 

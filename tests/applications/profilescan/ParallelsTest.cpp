@@ -26,7 +26,7 @@ protected:
     static constexpr double kAllowed = 0.023;
     static constexpr const char* kCoarseStep = "set 2 20";
     static constexpr std::size_t kDirections = 16;
-    /// Where the beam grazes rough rock, four corrections do not bring every point within so tight a tolerance.
+    /// The right wall of the widening falls away from the beam, and four corrections do not settle on it.
     static constexpr std::size_t kDirectionsFarAway = 12;
 
     using Measure = std::function<double(const ScanPoint&)>;

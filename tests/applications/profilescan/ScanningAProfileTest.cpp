@@ -166,7 +166,7 @@ TEST_F(ProfileScan, TheTiltingStageGivesATiltedPlaneEvenWhenTheFirstDistancesFai
     waitForPoints(27);
     play("key F1", "wait", "key F1", "wait");
 
-    ASSERT_GE(storedPoints().size(), 58U);
+    ASSERT_THAT(storedPoints(), SizeIs(58));
     for (const ScanPoint& point : storedPoints())
     {
         EXPECT_NEAR(point.stationing() - kStationing, -kGradient * (point.height - trueStation().height), 0.005)
