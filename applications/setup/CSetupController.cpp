@@ -238,6 +238,8 @@ void CSetupController::showDialog(int id)
     case Dialog::MeasureAutomatic:
         return;
     case Dialog::Measure:
+        // The surveyor aims by it, and a prism that was not measured to the end has left it off.
+        TpsFacade::GetInstance().ActivateLaserPointer();
         return m_measurePage->showCounts(model.getNumberOfMeasurements(), requiredNumberOfPoints());
     case Dialog::Measuring:
         return measureTarget();

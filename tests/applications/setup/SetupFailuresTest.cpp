@@ -115,6 +115,19 @@ TEST_F(SetupFailure, AFailedDistanceStoresNothing)
     leaveAndExpectNothingChanged();
 }
 
+TEST_F(SetupFailure, TheLaserComesBackForAimingAgain)
+{
+    begin();
+    measure({"0 20"});
+    play("expect could not be measured", "key F1");
+    EXPECT_TRUE(instrument().IsLaserPointerActive());
+
+    play("aim CP22", "key F1");
+    EXPECT_FALSE(instrument().IsLaserPointerActive());
+    play("key Esc");
+    EXPECT_TRUE(instrument().IsLaserPointerActive());
+}
+
 TEST_F(SetupFailure, AFailedSecondFaceDropsTheFirst)
 {
     begin(kTwoFaces);
