@@ -3,6 +3,7 @@
 #include "applications/setup/CSetupModel.h"
 #include "platform/base/PersistentStore.h"
 #include "tests/applications/framework/MainModelTest.h"
+#include "tests/fixture/PlugInTest.h"
 
 namespace QDXApplications
 {
@@ -83,28 +84,43 @@ TEST_F(Settings, OfTooOldAStoreAreIgnored)
     EXPECT_EQ(nextStart()->projectFileName(), "");
 }
 
-TEST_F(Settings, OfOlderVersionsAreReadAsFarAsTheyGo)
+using OlderSettings = QDX::Testing::PlugInTest;
+
+TEST_F(OlderSettings, AreReadAsFarAsTheyGo)
 {
+    play("key Esc");
     Common::PersistentStoreC store(kApplicationId);
     store.WriteVersion(3);
     // A main record of version 7 with two listed points, empty application parts, and a setup of version 1.
-    writeAll(store, 7, 7, StringC(), true, 0, 0, 0, 0.0, 0, 0, StringC("Old.kvprx"));
+    writeAll(store, 7, 7, StringC(), true, 0, 0, 0, 0.0, 0, 0, StringC("Tunnel Süd.kvprx"));
     writeAll(store, 2, true, 1.0, 2.0, 3.0, false, 4.0, 5.0, 6.0, '0');
     writeAll(store, 0, 0);
-    writeAll(store, 1, short{1}, StringC("Mini prism"), 6, 0.02, 0.003);
+    writeAll(store, 1, short{0}, StringC("Old prism"), 6, 0.02, GeoMath::ConvertAngleToRadians(0.03));
     ASSERT_TRUE(store.Commit());
 
-    m_model->setConstructionStageId("kept");
-    CSetupModel& setup = *m_model->getSetupModel();
-    setup.setMeasureTwoFaces(true);
-    m_model->readPersistentData();
+    play("start", "choose 1", "choose 4", "expect Project: Tunnel Süd", "expect Construction stage: Excavation");
+    play("key Esc", "key Esc", "choose 3", "choose 1");
+    EXPECT_THAT((std::vector{field(1), field(3), field(4), field(5), field(6), field(7)}),
+                testing::ElementsAre("Manual", "Old prism", "6", "No", "0.020", "0.0300"));
+}
 
-    EXPECT_EQ(m_model->projectFileName(), "Old.kvprx");
-    EXPECT_EQ(m_model->constructionStageId(), "kept");
-    EXPECT_EQ(setup.getMeasMode(), TEdmKind::Reflectorless);
-    EXPECT_EQ(setup.getReflector(), "Mini prism");
-    EXPECT_EQ(setup.getOriTolerance(), 0.003);
-    EXPECT_TRUE(setup.getMeasureTwoFaces());
+TEST(StoredRecords, KeepWhatAnOlderVersionLacks)
+{
+    CPI::ConfigSetArchiveC store;
+    writeAll(store, 5, 5, StringC(), false, 0, 0, 0, 0.0, 0, 0, StringC("Old.kvprx"));
+    writeAll(store, 2, short{-1}, StringC(), 4, 0.01, 0.001, true);
+
+    CProgramPersistance main;
+    main.constructionStageId = "kept";
+    main.read(store);
+    CSetupModelData setup;
+    setup.automaticMode = true;
+    setup.read(store);
+
+    EXPECT_EQ(main.projectFileName, "Old.kvprx");
+    EXPECT_EQ(main.constructionStageId, "kept");
+    EXPECT_EQ(static_cast<int>(setup.measMode), -1);
+    EXPECT_TRUE(setup.measureTwoFaces && setup.automaticMode);
 }
 
 TEST(StoredRecords, MainRecordAndSetupKeepTheirLayout)

@@ -12,7 +12,20 @@ namespace QDX::Testing
 namespace
 {
 
-using StationSetup = SetupTest;
+class StationSetup : public SetupTest
+{
+protected:
+    /// The true station is on the instrument, is the job's only point, and stands in the log under that point's id.
+    void expectTrueStationOnRecord()
+    {
+        expectTrueStation();
+        const Table points = storedPoints();
+        ASSERT_EQ(points.size(), 1U);
+        const auto& point = points.front();
+        EXPECT_LT(missOf({std::stod(point[1]), std::stod(point[2]), std::stod(point[3])}), 0.002);
+        EXPECT_THAT(log(), HasSubstr("Station Id: " + point[0]));
+    }
+};
 
 TEST_F(StationSetup, SearchesThePrismsSetsTheStationAndKeepsARecordOfIt)
 {
@@ -21,17 +34,10 @@ TEST_F(StationSetup, SearchesThePrismsSetsTheStationAndKeepsARecordOfIt)
 
     EXPECT_THAT(screen(), HasSubstr("Station and orientation are set"));
     EXPECT_THAT(screen(), HasSubstr("> [2] Measure"));
-    expectTrueStation();
-
-    const Table points = storedPoints();
-    ASSERT_EQ(points.size(), 1U);
-    const auto& point = points.front();
-    EXPECT_LT(missOf({std::stod(point[1]), std::stod(point[2]), std::stod(point[3])}), 0.002);
-
+    expectTrueStationOnRecord();
     EXPECT_THAT(log(), ContainsRegex("QDX SetUp started. Version 7.13.*Automatic mode: Automatic Target Search"
                                      ".*CP01 .*CP26 .*MEAS_0 Hz: .*MEAS_5 -> CP2.*Position: .*2684566\\.86"
-                                     ".*Scale: 1\\.000.*Scale stdv: 0\\.000.*Station Id: " +
-                                     point[0] + ".*Set azi: "));
+                                     ".*Scale: 1\\.000.*Scale stdv: 0\\.000.*Station Id: .*Set azi: "));
 
     restart();
     expectTrueStation();
@@ -59,7 +65,7 @@ TEST_F(StationSetup, TakesPrismsAimedAtByHandInEitherFace)
     play("expect 2 / 4 targets measured", "expect Target stored (2)", "aim 0 300");
     measure({"CP24", "CP23"});
     calculateAndSet();
-    expectTrueStation();
+    expectTrueStationOnRecord();
 }
 
 TEST_F(StationSetup, MeasuresEachPrismInBothFacesAndCountsItOnce)
@@ -70,7 +76,7 @@ TEST_F(StationSetup, MeasuresEachPrismInBothFacesAndCountsItOnce)
     EXPECT_EQ(instrument().GetMeasData().GetFace(), SDI::Face::Two);
     measure({"CP23", "CP24", "CP25"});
     calculateAndSet();
-    expectTrueStation();
+    expectTrueStationOnRecord();
 }
 
 TEST_F(StationSetup, TakesMarksOnTheBareRockWithTheLaserOn)
@@ -180,9 +186,7 @@ TEST_F(StationSetup, RunsFromAScriptInTheHostProgram)
             << " --state " << state() << " --script " << script;
     ASSERT_EQ(std::system(command.str().c_str()), 0);
 
-    expectTrueStation();
-    EXPECT_EQ(storedPoints().size(), 1U);
-    EXPECT_THAT(log(), HasSubstr("Backsight set"));
+    expectTrueStationOnRecord();
 }
 
 } // namespace
