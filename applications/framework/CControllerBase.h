@@ -14,7 +14,7 @@ public:
     explicit CControllerBase(CMainModel* model);
 
 protected:
-    /// Adds a dialog made of the main model and `arguments`: `addDialog<CDlgInfo>(Dialog::Information, false)`.
+    /// Adds a dialog made of the main model and `arguments`: `addDialog<CDlgInfo>(id, CDlgInfo::Form::General)`.
     template <class Dialog, typename... Arguments>
     Dialog& addDialog(int id, Arguments&&... arguments)
     {

@@ -21,10 +21,15 @@ CDialogBaseMenu::CDialogBaseMenu(CMainModel* model, std::optional<Text> title, s
 
 void CDialogBaseMenu::OnActivate()
 {
+    rebuildItems();
+    GraphMenuDialogC::OnActivate();
+}
+
+void CDialogBaseMenu::rebuildItems()
+{
     for (const Item& item : m_entries)
         RemoveItem(item.id);
     buildItems();
-    GraphMenuDialogC::OnActivate();
 }
 
 void CDialogBaseMenu::buildItems()

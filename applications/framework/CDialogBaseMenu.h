@@ -29,6 +29,7 @@ protected:
     void OnActivate() override;
 
 private:
+    void rebuildItems();
     void buildItems();
 
     std::optional<Text> m_titleToken;

@@ -17,8 +17,9 @@ namespace
 constexpr int kMenuDialog = 1;
 constexpr int kInformationDialog = 3;
 
-/// Marks the lines of the setting-out log that are written while setting-out does not run.
+// The lines of the setting-out log tell whether setting-out was running.
 constexpr const char* kIdleLogTag = "SYSTEM";
+constexpr const char* kRunningLogTag = "AutoLogin (A)";
 
 } // namespace
 
@@ -31,8 +32,7 @@ CMainController::CMainController(CMainModel* model) : CControllerBase(model)
 void CMainController::OnActivate()
 {
     CControllerBase::OnActivate();
-    addDialog<CDlgInfo>(kInformationDialog, CDlgInfo::Form::General);
-    m_menu = &addDialog<CMainMenu>(kMenuDialog);
+    createDialogs();
     m_menuObserver.Attach(m_menu->GetSubject());
     getMainModel()->readPersistentData();
     SetActiveDialog(kMenuDialog);
@@ -73,6 +73,12 @@ void CMainController::OnF4()
     SetActiveDialog(kInformationDialog);
 }
 
+void CMainController::createDialogs()
+{
+    addDialog<CDlgInfo>(kInformationDialog, CDlgInfo::Form::General);
+    m_menu = &addDialog<CMainMenu>(kMenuDialog);
+}
+
 void CMainController::onMenuEvent(int event, int item)
 {
     if (event != GUI::Event::ItemChosen)
@@ -86,7 +92,7 @@ void CMainController::onMenuEvent(int event, int item)
         break;
     case Application::Setout:
         logSetoutStarted(*getSetoutModel());
-        getSetoutModel()->setLogTag("AutoLogin (A)");
+        getSetoutModel()->setLogTag(kRunningLogTag);
         getMainModel()->setApplicationMode(ApplicationMode::Setout);
         startChild<CSetoutController>(item);
         break;

@@ -22,6 +22,7 @@ private:
     void OnF1() override;
     void OnF4() override;
 
+    void createDialogs();
     void onMenuEvent(int event, int item);
 
     CMainMenu* m_menu = nullptr;

@@ -9,13 +9,14 @@ namespace
 /// Versions 6 to 9 could hold a list of points, which nothing needs any more.
 void skipPointList(CPI::RecordC& record)
 {
+    constexpr int kSince = 6;
     int count = 0;
-    record.Field(6, count);
-    for (int entry = 0; entry < count && record.Has(6); ++entry)
+    record.Field(kSince, count);
+    for (int entry = 0; entry < count && record.Has(kSince); ++entry)
     {
         QDX::Calculations::ENHPoint point;
-        record.Placeholder(6, false);
-        pointField(record, 6, point);
+        record.Placeholder(kSince, false);
+        pointField(record, kSince, point);
     }
 }
 

@@ -22,6 +22,13 @@ TPI::MeasConfigC instrumentConfig()
     return config;
 }
 
+/// Nothing when it measures without a prism.
+std::optional<StringC> readReflectorFromInstrument()
+{
+    const StringC name = instrumentConfig().GetReflectorName();
+    return name == TPI::kReflectorless ? std::nullopt : std::optional(name);
+}
+
 } // namespace
 
 void CReflectorChoice::choose()
@@ -31,11 +38,10 @@ void CReflectorChoice::choose()
         m_listObserver.Attach(list->GetSubject());
 }
 
-void CReflectorChoice::onListClosed()
+void CReflectorChoice::onReflectorApplicationEvent()
 {
     m_listObserver.Detach();
-    const StringC name = instrumentConfig().GetReflectorName();
-    m_onChosen(name == TPI::kReflectorless ? std::nullopt : std::optional(name));
+    m_onChosen(readReflectorFromInstrument());
 }
 
 std::shared_ptr<ComboboxControl> CReflectorChoice::createTargetControl(GUI::BaseDialogC& dialog, int id, bool always)

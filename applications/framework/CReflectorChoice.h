@@ -33,10 +33,10 @@ public:
     static void applyMeasConfig(Kind kind, bool withTargetMode = false);
 
 private:
-    void onListClosed();
+    void onReflectorApplicationEvent();
 
     Handler m_onChosen;
-    OBS::ObserverC m_listObserver{[this] { onListClosed(); }};
+    OBS::ObserverC m_listObserver{[this] { onReflectorApplicationEvent(); }};
 };
 
 } // namespace QDXApplications

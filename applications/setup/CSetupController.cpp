@@ -45,13 +45,19 @@ enum : int
 /// Beyond this the surveyor is warned that identifying may take long.
 constexpr int kManyControlPoints = 500;
 
-constexpr double kHalfGon = std::numbers::pi / 400.0;
+constexpr double kHalfGon = GeoMath::ConvertAngleToRadians(0.5);
 /// Two faces that differ by more have not seen the same target.
 constexpr Math::TwoFaceTolerances kSameTargetInBothFaces{.hz = kHalfGon, .v = kHalfGon, .slopeDistance = 0.5};
 
 bool isPlatformResult(int result)
 {
     return result == GUI::Result::Confirm || result == GUI::Result::Back || result == GUI::Result::Abort;
+}
+
+/// Turns clockwise to the next prism, ahead of the request that follows.
+void startTargetSearch()
+{
+    ABL::CommandRegistryC::Instance().ExecuteCommand(ABL::kTargetSearchCommand);
 }
 
 } // namespace
@@ -316,8 +322,8 @@ void CSetupController::measureTarget()
 
 void CSetupController::levelTelescopeForSearch()
 {
-    constexpr double kLevelInFaceOne = 0.5 * std::numbers::pi;
-    constexpr double kLevelInFaceTwo = 1.5 * std::numbers::pi;
+    constexpr double kLevelInFaceOne = Math::kQuarterCircle;
+    constexpr double kLevelInFaceTwo = Math::kFullCircle - kLevelInFaceOne;
 
     const GUI::HourglassC busy;
     const TPI::MeasDataC sight = TPI::CurrentMeasurementProviderC::Instance().GetMeasData();
@@ -329,7 +335,7 @@ void CSetupController::onPositioningDone(TBL::Completion /*completion*/)
     if (!getSetupModel()->getAutomaticMode() || GetActiveDialogId() != Dialog::Searching)
         return;
 
-    ABL::CommandRegistryC::Instance().ExecuteCommand(ABL::kTargetSearchCommand);
+    startTargetSearch();
     measureTarget();
 }
 
@@ -353,7 +359,7 @@ void CSetupController::onDistanceDone(ABL::ReturnCode code)
         if (Math::MeanOfTwoFaces(currentAngles(), *m_firstFace, sight, kSameTargetInBothFaces) !=
             Math::TwoFaceStatus::Ok)
             return onMeasurementFailed();
-        m_firstFace.reset();
+        deleteFirstFaceMeasurement();
     }
 
     if (model.getAutomaticMode())
@@ -390,7 +396,7 @@ void CSetupController::storeAndCountTarget(const TPI::MeasDataC& sight)
 void CSetupController::onMeasurementFailed()
 {
     showStatus(Text::MeasurementFailed);
-    m_firstFace.reset();
+    deleteFirstFaceMeasurement();
     showInformation(Message::Target, Text::TargetNotMeasured);
     closeActiveDialog(getSetupModel()->getAutomaticMode() ? SetupResult::SearchFailed : SetupResult::TargetDone);
 }
@@ -408,7 +414,7 @@ void CSetupController::cancelMeasuring()
 {
     // Its completion would store a target that the surveyor has given up, and close whichever page is showing then.
     Cancel();
-    m_firstFace.reset();
+    deleteFirstFaceMeasurement();
 }
 
 void CSetupController::resetMeasurements()

@@ -65,6 +65,7 @@ private:
     void onMeasurementFailed();
     void onSearchDone();
     void cancelMeasuring();
+    void deleteFirstFaceMeasurement() { m_firstFace.reset(); }
     void resetMeasurements();
     int requiredNumberOfPoints() const;
     bool hasEnoughTargets() const;

@@ -25,6 +25,7 @@ struct CSetupResectionResult
     double scale = 0.0;
     double scaleStdDev = 0.0;
 
+    /// False for the zeros that stand for no station; every resection leaves a scale.
     bool isCalculated() const { return scale != 0.0; }
 };
 

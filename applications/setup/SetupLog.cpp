@@ -16,10 +16,9 @@ void writeLine(const CSetupModel& model, const char* format, const Values&... va
     model.getLog().writeLine(StringC::Format(format, values...).ToStdString());
 }
 
-/// Begins with a blank.
-StringC enhText(const QDX::Calculations::ENHPoint& point)
+StringC appendEnhPoint(const StringC& text, const QDX::Calculations::ENHPoint& point)
 {
-    return StringC::Format(" %s: %.3f %s: %.3f %s: %.3f", tokenText(Text::EastLetter), point.east,
+    return StringC::Format("%s %s: %.3f %s: %.3f %s: %.3f", text, tokenText(Text::EastLetter), point.east,
                            tokenText(Text::NorthLetter), point.north, tokenText(Text::HeightLetter), point.height);
 }
 
@@ -52,7 +51,7 @@ void logControlPoints(CSetupModel& model)
 {
     writeLine(model, "Control points from Control Job");
     for (const StringC& id : model.getControlPointIds())
-        writeLine(model, "%s %s", id, enhText(model.getControlPoint(id)));
+        writeLine(model, "%s", appendEnhPoint(id + " ", model.getControlPoint(id)));
 }
 
 void logMeasurements(CSetupModel& model)
@@ -76,8 +75,8 @@ void logResectionResults(const CSetupModel& model)
 {
     const CSetupResectionResult& result = model.getResectionResult();
     writeLine(model, "Resection results: ");
-    writeLine(model, "Position: %s", enhText(result.position));
-    writeLine(model, "Pos stdv: %s", enhText(result.positionStdDev));
+    writeLine(model, "%s", appendEnhPoint("Position: ", result.position));
+    writeLine(model, "%s", appendEnhPoint("Pos stdv: ", result.positionStdDev));
     writeLine(model, "Orentation: %.3f", result.orientation);
     writeLine(model, "Ori stdv: %.3f", result.orientationStdDev);
     writeLine(model, "Scale: %.3f", result.scale);
@@ -88,7 +87,7 @@ void logBacksightSet(const CSetupModel& model, const StringC& stationId, double 
 {
     writeLine(model, "Backsight set: ");
     writeLine(model, "Station Id: %s", stationId);
-    writeLine(model, "Station: %s", enhText(model.getResectionResult().position));
+    writeLine(model, "%s", appendEnhPoint("Station: ", model.getResectionResult().position));
     writeLine(model, "Meas azi: %.3f", measuredAzimuth);
     writeLine(model, "Set azi: %.3f", setAzimuth);
 }

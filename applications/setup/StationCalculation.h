@@ -21,6 +21,9 @@ class CSetupModel;
 bool calculateStation(CSetupModel& model);
 
 /// Whether no standard deviation of the model's result exceeds its tolerance.
+///
+/// That bounds the deviations, not the station's error. The resection's free scale takes up much of a shift in plan:
+/// among four targets, a prism that has moved 5 cm can pass a tolerance of 1 cm with the station 2 cm off.
 bool checkResectionResult(const CSetupModel& model);
 
 /// The stationing of the model's result as the surveyor reads it. None without a project, or beyond the ends of the

@@ -9,6 +9,7 @@
 #include "platform/base/DateTime.h"
 #include "platform/instrument/CurrentMeasurementProvider.h"
 #include "platform/instrument/SetStation.h"
+#include "platform/instrument/SurveyMath.h"
 
 namespace QDXApplications
 {
@@ -32,7 +33,7 @@ SDI::TPSMeasDataC backsightRecord(const TPI::MeasConfigC& config)
     record.SetReflectorConstant(config.GetReflectorConstant());
     record.SetTime(GuiPlus::GetCurrentDateTime());
     record.SetHz(TPI::CurrentMeasurementProviderC::Instance().GetMeasData().GetHzValue());
-    record.SetV(std::numbers::pi / 2.0);
+    record.SetV(Math::kQuarterCircle);
     record.SetValidity(SDI::ValidHz, false);
     record.SetValidity(SDI::ValidV, false);
     return record;
