@@ -1,8 +1,6 @@
 #include "platform/base/Angles.h"
 #include "tests/applications/profilescan/ScanTest.h"
 
-#include <sstream>
-
 namespace QDX::Testing
 {
 namespace
@@ -68,14 +66,7 @@ TEST_F(ScanMenu, AScriptScansTheTunnelInTheHostProgram)
 {
     setUpStation();
     loadProject();
-    switchOff();
-    const std::filesystem::path script = state() / "scan.script";
-    writeFile(script, "choose 1\nchoose 3\nwait\nkey F1\nwait\nexpect 61 points stored\n");
-
-    std::ostringstream command;
-    command << std::filesystem::path(QDX_HOST_PROGRAM) << " --headless --site " << exampleFile("sites/tunnel")
-            << " --state " << state() << " --script " << script;
-    ASSERT_EQ(std::system(command.str().c_str()), 0);
+    playInHostProgram("choose 1\nchoose 3\nwait\nkey F1\nwait\nexpect 61 points stored\n");
 
     EXPECT_THAT(storedPoints(), Pointwise(IsWithin(0.005), trueScan()));
 }

@@ -1,9 +1,6 @@
 #include "platform/base/DateTime.h"
 #include "tests/applications/setup/SetupTest.h"
 
-#include <cstdlib>
-#include <sstream>
-
 using testing::ContainsRegex;
 using testing::HasSubstr;
 
@@ -176,15 +173,8 @@ TEST_F(StationSetup, EndsTheSearchPastItsFirstPrismWhenThatHasBeenHidden)
 
 TEST_F(StationSetup, RunsFromAScriptInTheHostProgram)
 {
-    const TemporaryFolder folder;
-    const std::filesystem::path script = folder.path() / "setup.txt";
-    writeFile(script, "choose 3\nchoose 1\nset 1 1\nkey F1\nchoose 2\nkey F1\nwait\n"
+    playInHostProgram("choose 3\nchoose 1\nset 1 1\nkey F1\nchoose 2\nkey F1\nwait\n"
                       "key F1\nkey F1\nwait\nkey F1\nkey F1\nwait\nexpect Station and orientation are set\n");
-
-    std::ostringstream command;
-    command << std::filesystem::path(QDX_HOST_PROGRAM) << " --headless --site " << exampleFile("sites/tunnel")
-            << " --state " << state() << " --script " << script;
-    ASSERT_EQ(std::system(command.str().c_str()), 0);
 
     expectTrueStationOnRecord();
 }

@@ -1,7 +1,7 @@
+#include "tests/fixture/HostProgram.h"
 #include "tests/support/Files.h"
 
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
 using namespace testing;
 using namespace QDX::Testing;
@@ -17,15 +17,7 @@ protected:
 
     fs::path file(const std::string& name) const { return m_folder.path() / name; }
 
-    /// Runs qdx-host in the test's folder, with no display, and gives its exit status.
-    int run(const std::string& arguments) const
-    {
-        const std::string command = "cd '" + m_folder.path().string() +
-                                    "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" QDX_HOST "' " +
-                                    arguments + " >out 2>error";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    int run(const std::string& arguments) const { return runHostProgram(m_folder.path(), arguments); }
 
     int play(const std::string& script) const
     {
