@@ -2,16 +2,14 @@
 
 #include "business/util/StorageRoots.h"
 #include "business/util/StringHelper.h"
+#include "platform/base/ReplaceFile.h"
 
 #include <unistd.h>
 #include <utf8.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
@@ -29,15 +27,6 @@ constexpr const wchar_t* kTempFolder = L"Temp/";
 fs::path nativePath(const std::wstring& path)
 {
     return StringHelper::toUtf8(path);
-}
-
-/// Returns only when the bytes are on the storage: a battery may be pulled at any moment.
-void writeThrough(const fs::path& path, const std::string& content)
-{
-    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "wb"), std::fclose);
-    if (!file || std::fwrite(content.data(), 1, content.size(), file.get()) != content.size() ||
-        std::fflush(file.get()) != 0 || fsync(fileno(file.get())) != 0)
-        throw fs::filesystem_error("cannot write", path, std::error_code(errno, std::generic_category()));
 }
 
 } // namespace
@@ -140,18 +129,8 @@ void FileHelper::writeFileContents(const std::wstring& path, const std::string& 
     if (fs::exists(earlier) && (!fs::is_regular_file(earlier) || access(target.c_str(), W_OK) != 0))
         throw fs::filesystem_error("cannot replace", target, std::make_error_code(std::errc::permission_denied));
 
-    const fs::path draft = fs::path(target) += ".part";
-    try
-    {
-        writeThrough(draft, content);
-        fs::rename(draft, target);
-    }
-    catch (const fs::filesystem_error&)
-    {
-        std::error_code ignored;
-        fs::remove(draft, ignored);
-        throw;
-    }
+    if (const std::error_code error = Common::ReplaceFile(target, content))
+        throw fs::filesystem_error("cannot write", target, error);
 }
 
 } // namespace QDXApplicationsBusiness

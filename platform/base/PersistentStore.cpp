@@ -1,13 +1,12 @@
 #include "platform/base/PersistentStore.h"
 
+#include "platform/base/ReplaceFile.h"
 #include "platform/base/StatusLine.h"
 #include "platform/base/StorageManager.h"
 #include "platform/base/Trace.h"
 
 #include <boost/crc.hpp>
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -19,8 +18,6 @@ namespace Common
 namespace
 {
 
-constexpr mode_t kFilePermissions = 0644;
-
 /// The file's first line. Its length does not depend on the content.
 std::string headerOf(std::string_view content)
 {
@@ -29,30 +26,11 @@ std::string headerOf(std::string_view content)
     return fmt::format("QDX store {:08x}\n", checksum.checksum());
 }
 
-/// Returns only when the bytes would survive a flat battery.
-bool writeThrough(const fs::path& path, int flags, std::string_view bytes)
+bool save(const fs::path& file, const std::string& content)
 {
-    const int file = open(path.c_str(), flags | O_CLOEXEC, kFilePermissions);
-    if (file < 0)
-        return false;
-    const bool written =
-        (bytes.empty() || write(file, bytes.data(), bytes.size()) == std::ssize(bytes)) && fsync(file) == 0;
-    return close(file) == 0 && written;
-}
-
-bool replaceFile(const fs::path& file, std::string_view bytes)
-{
-    const fs::path draft = fs::path(file) += ".new";
-    std::error_code error;
-    fs::create_directories(file.parent_path(), error);
-    if (!writeThrough(draft, O_WRONLY | O_CREAT | O_TRUNC, bytes) || rename(draft.c_str(), file.c_str()) != 0)
-    {
-        unlink(draft.c_str());
-        return false;
-    }
-    // Not every file system can do this for a folder, and the new content is in place either way.
-    writeThrough(file.parent_path(), O_RDONLY, {});
-    return true;
+    std::error_code leftToTheWrite;
+    fs::create_directories(file.parent_path(), leftToTheWrite);
+    return !ReplaceFile(file, headerOf(content) + content);
 }
 
 void tell(const char* trouble, const fs::path& file)
@@ -97,7 +75,7 @@ void PersistentStoreC::WriteVersion(unsigned version)
 
 bool PersistentStoreC::Commit()
 {
-    if (m_file.empty() || !replaceFile(m_file, headerOf(Bytes()) + Bytes()))
+    if (m_file.empty() || !save(m_file, Bytes()))
     {
         tell("Settings could not be saved", m_file);
         return false;
