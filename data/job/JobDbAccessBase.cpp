@@ -66,18 +66,6 @@ bool transact(DbDatabaseC* job, const Work& work)
     }
 }
 
-/// Stores the result that `write` makes in the current job. `last` moves on to it only once it is stored, and so goes
-/// on denoting the latest record that exists.
-template <typename Write>
-bool storeResult(ODM::DbResultRefC& last, const Write& write)
-{
-    ODM::DbResultRefC written;
-    const bool stored = transact(database(Job::Current), [&](DbDatabaseC& job) { written = write(job); });
-    if (stored)
-        last = written;
-    return stored;
-}
-
 template <typename Accessor>
 Accessor attachedTo(const ODM::DbGenericResultC& result)
 {
@@ -87,9 +75,9 @@ Accessor attachedTo(const ODM::DbGenericResultC& result)
 }
 
 template <typename Accessor>
-void setCommentOf(const ODM::DbResultRefC& reference, const StringC& comment)
+void setCommentOf(const LastResult& last, const StringC& comment)
 {
-    if (const auto result = reference.Get())
+    if (const auto result = last.get())
         attachedTo<Accessor>(*result).setComment(comment);
 }
 
@@ -203,9 +191,9 @@ bool JobDbAccessBase::storeTalveroMeasPointAttributes(const ODM::DbTechnicalPoin
         record.setPointNumber(pointNumber);
         record.setCorrType(correctionType);
         record.setCorrVal(correctionValue);
-        return result;
+        m_lastPointResult = result;
     };
-    return storeResult(m_lastPointResult, write);
+    return transact(database(Job::Current), write);
 }
 
 bool JobDbAccessBase::storePosInfoAttributes(const ODM::DbTechnicalPointRefC& point, int posNumber,
@@ -223,9 +211,9 @@ bool JobDbAccessBase::storePosInfoAttributes(const ODM::DbTechnicalPointRefC& po
         record.setIsPattern(isPattern);
         record.setSurveyor(surveyor);
         writeHighestPosNumberAsJobAttachement(job, posNumber);
-        return result;
+        m_lastPosInfo.add(result);
     };
-    return storeResult(m_lastPosInfo, write);
+    return transact(database(Job::Current), write);
 }
 
 bool JobDbAccessBase::storePosXYAttributes(const ODM::DbTechnicalPointRefC& point, int posNumber, bool isTwoAxis,
@@ -261,9 +249,9 @@ bool JobDbAccessBase::storeMeasInfoAttributes(const ODM::DbTechnicalPointRefC& p
         auto record = attachedTo<CTalveroApplResMeasInfoAccessor>(result);
         record.setMeasNumber(measNumber);
         record.setComment(comment);
-        return result;
+        m_lastMeasInfo.add(result);
     };
-    return storeResult(m_lastMeasInfo, write);
+    return transact(database(Job::Current), write);
 }
 
 bool JobDbAccessBase::updateComment(bool positionInfo, const StringC& comment)

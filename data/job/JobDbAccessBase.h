@@ -2,6 +2,7 @@
 
 #include "calculations/geometry/ENHPoint.h"
 #include "data/Export.h"
+#include "data/job/LastResult.h"
 #include "data/job/RecordEnums.h"
 #include "platform/base/StringC.h"
 #include "platform/database/DbRef.h"
@@ -89,8 +90,8 @@ private:
 
     const char* m_traceName;
     ODM::DbApplicationRefC m_applicationInstance;
-    ODM::DbResultRefC m_lastPosInfo;
-    ODM::DbResultRefC m_lastMeasInfo;
+    LastResult m_lastPosInfo;
+    LastResult m_lastMeasInfo;
     ODM::DbResultRefC m_lastPointResult;
     const ABL_Base::SysInfoC* m_pSysInfo;
 };

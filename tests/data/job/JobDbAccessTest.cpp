@@ -110,6 +110,13 @@ TEST_F(JobRecords, ACommentGoesToTheLastRecordThatWasReallyStored)
     job().FailNext(DbFault::Commit);
     EXPECT_FALSE(storePosition(3));
     assertions.TakeReports();
+    {
+        // As when a point and its records are stored as one, and the disk fails at the very end.
+        ODM::DbTransactionC abandoned;
+        abandoned.Begin();
+        EXPECT_TRUE(storePosition(4));
+        EXPECT_TRUE(access.storeMeasInfoAttributes(point, 1, 1, "", 4));
+    }
 
     EXPECT_TRUE(access.updateComment(true, "position"));
     EXPECT_TRUE(access.updateComment(false, "profile"));
