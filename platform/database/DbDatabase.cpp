@@ -8,14 +8,12 @@ namespace ODM
 namespace
 {
 
-/// The user_version that kSchema sets. A new file has 0.
+/// Kept as the user_version of the file. A new file has 0.
 constexpr int kSchemaVersion = 1;
 
 // Storing a point and finding the highest position number only follow indexes, so neither slows as the job grows.
 // A result hangs on a technical point or on an attachment. The type of a field is a DbType.
 constexpr const char* kSchema = R"sql(
-    PRAGMA user_version = 1;
-
     CREATE TABLE applications (id INTEGER PRIMARY KEY, name TEXT, kind INTEGER, application_id INTEGER, version INTEGER);
     CREATE TABLE attachments (id INTEGER PRIMARY KEY, name TEXT, type INTEGER);
 
@@ -74,6 +72,7 @@ DbDatabaseC::DbDatabaseC(const std::filesystem::path& file, const std::vector<Co
     DbTransactionC transaction;
     transaction.Begin();
     m_connection->WriteScript(kSchema);
+    m_connection->Write("PRAGMA user_version = " + std::to_string(kSchemaVersion), {});
     for (const ControlPoint& point : firstPoints)
         CreateTechnicalPoint(point.id, SDI::PointC(point.coordinate, SDI::PointClassC(SDI::PointClass::Control)));
     transaction.Commit();
