@@ -34,6 +34,8 @@ SQLite::Database openFile(const std::filesystem::path& file)
     SQLite::Database database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds);
     // With a write-ahead log a commit waits for the disk once, and then survives a flat battery.
     database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY");
+    // A record for a point that was abandoned must fail: after a restart another point may get that number.
+    database.exec("PRAGMA foreign_keys = ON");
     return database;
 }
 

@@ -9,7 +9,8 @@
 namespace ODM
 {
 
-/// A named record that an application hangs on a technical point. Either reference may be empty.
+/// A named record that an application hangs on a technical point. Either reference may be empty; one to
+/// an object that was abandoned is a DbErrorC.
 class QDX_PLATFORM_EXPORT DbResultC : public DbGenericResultC
 {
 public:

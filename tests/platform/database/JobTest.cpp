@@ -122,6 +122,9 @@ TEST_F(Jobs, AReferenceToAnAbandonedPointNeverReachesALaterOne)
     EXPECT_FALSE(lost.Get());
     EXPECT_EQ(kept.Get().value().GetPoint().Get().value().GetId(), "kept");
     EXPECT_THAT(ids(), ElementsAre("kept"));
+
+    const Transaction later;
+    EXPECT_THROW(job().CreateResult().SetTechnicalPoint(lost), DbErrorC);
 }
 
 TEST_F(Jobs, ASearchYieldsTheNewestPointFirstWhateverItsIdHolds)
