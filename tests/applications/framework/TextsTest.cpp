@@ -1,4 +1,4 @@
-#include "applications/framework/CDbAccess.h"
+#include "applications/framework/CDbHelper.h"
 #include "applications/framework/CLabelProvider.h"
 #include "tests/support/Throws.h"
 

@@ -1,4 +1,4 @@
-#include "applications/framework/CDbAccess.h"
+#include "applications/framework/CDbHelper.h"
 
 namespace QDXApplications
 {
@@ -12,11 +12,6 @@ StringC CDbHelper::getMeasMethodString(TMeasMethod::Type scanType)
         return {};
     return QDXApplicationsData::CDbHelper::getMeasMethodString(scanType == kStringScan ? TMeasMethod::StringProfile
                                                                                        : scanType);
-}
-
-StringC CDbAccess::measMethodString(TMeasMethod::Type scanType) const
-{
-    return CDbHelper::getMeasMethodString(scanType);
 }
 
 } // namespace QDXApplications
