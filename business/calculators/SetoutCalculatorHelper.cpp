@@ -1,6 +1,6 @@
 #include "business/calculators/SetoutCalculatorHelper.h"
 
-#include "business/model/ConstructionStage.h"
+#include "business/model/TheoreticalProfile.h"
 #include "calculations/axis/GuidanceCalculator.h"
 #include "calculations/axis/GuidanceVectorFactory.h"
 
@@ -27,7 +27,7 @@ void SetoutCalculatorHelper::initializeSearchVectorStraight(const AxisPoint& ori
 
 void SetoutCalculatorHelper::initializeSearchVectorRadialToThProf(const AxisPoint& point)
 {
-    if (const auto profile = stage().theoreticalProfileAtHeadingStationing(point.stationing))
+    if (const auto profile = profileAt(point.stationing))
     {
         setSearchVector(GuidanceVectorFactory::createAsStraightRadialFromAxisCoordinateAndProfile(
             profile->profileDefinition(), point));

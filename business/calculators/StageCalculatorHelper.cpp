@@ -32,4 +32,11 @@ ENHPoint StageCalculatorHelper::calculateToAbsolute(const AxisPoint& point) cons
     return result;
 }
 
+std::shared_ptr<const TheoreticalProfile> StageCalculatorHelper::profileAt(double stationing) const
+{
+    const auto profile = m_stage->theoreticalProfileAtHeadingStationing(stationing);
+    // Without a contour every distance is zero, which would pass for a perfect excavation.
+    return profile && profile->hasContour() ? profile : nullptr;
+}
+
 } // namespace QDXApplicationsBusiness

@@ -10,6 +10,7 @@ namespace QDXApplicationsBusiness
 {
 
 class ConstructionStage;
+class TheoreticalProfile;
 
 /// Conversions in the profile plane of a construction stage: turned by its transverse slope, and tilted with the
 /// gradient when the mode says so.
@@ -27,8 +28,10 @@ public:
 protected:
     static constexpr bool kWithTransverseSlope = true;
 
-    const ConstructionStage& stage() const { return *m_stage; }
     bool is3dMode() const { return m_mode == AxisCalculationMode::TiltingWithLongitudinalSlope; }
+
+    /// The design profile to measure against, or an empty pointer.
+    std::shared_ptr<const TheoreticalProfile> profileAt(double stationing) const;
 
 private:
     std::shared_ptr<ConstructionStage> m_stage;

@@ -1,7 +1,7 @@
 #include "business/calculators/TalveroCalculatorHelper.h"
 
 #include "business/calculators/Attempt.h"
-#include "business/model/ConstructionStage.h"
+#include "business/model/TheoreticalProfile.h"
 #include "calculations/profile/ThProfileCalculator.h"
 
 #include <stdexcept>
@@ -15,11 +15,9 @@ using QDX::Calculations::Point2D;
 namespace
 {
 
-std::shared_ptr<const TheoreticalProfile> profileAt(const ConstructionStage& stage, const AxisPoint& point)
+std::shared_ptr<const TheoreticalProfile> require(std::shared_ptr<const TheoreticalProfile> profile)
 {
-    auto profile = stage.theoreticalProfileAtHeadingStationing(point.stationing);
-    // Against a profile without elements every distance is zero, which would pass for a perfect excavation.
-    if (!profile || profile->elements().empty())
+    if (!profile)
         throw std::runtime_error("thprof not defined at stng");
     return profile;
 }
@@ -33,7 +31,7 @@ Point2D inProfilePlane(const AxisPoint& point)
 
 ProfileCalculationResults TalveroCalculatorHelper::calculateToProfile(const AxisPoint& point) const
 {
-    const auto profile = profileAt(stage(), point);
+    const auto profile = require(profileAt(point.stationing));
     const auto result = profile->profileCalculator()->calculateProfilePoint(inProfilePlane(point));
     return {result.distance, result.derolment, profile->name()};
 }
@@ -45,7 +43,7 @@ bool TalveroCalculatorHelper::tryCalculateToProfile(const AxisPoint& point, Prof
 
 AxisPoint TalveroCalculatorHelper::applyRadialOffset(const AxisPoint& point, double offset) const
 {
-    const auto profile = profileAt(stage(), point);
+    const auto profile = require(profileAt(point.stationing));
     const Point2D moved = profile->profileCalculator()->applyRadialOffset(inProfilePlane(point), offset);
     return {point.stationing, moved.x, moved.y};
 }

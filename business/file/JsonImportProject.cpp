@@ -134,8 +134,7 @@ std::shared_ptr<IAxis> readShaftHeadingAxis(const Object& object)
 
 bool spansItsChord(const TheoreticalProfileElement& arc)
 {
-    const double chord = std::hypot(arc.endX() - arc.startX(), arc.endY() - arc.startY());
-    return std::abs(arc.radius()) + kArcRadiusTolerance >= chord / 2.0;
+    return std::abs(arc.radius()) + kArcRadiusTolerance >= arc.chord() / 2.0;
 }
 
 std::shared_ptr<TheoreticalProfileElement> readProfileElement(const Object& object)

@@ -3,6 +3,7 @@
 #include "calculations/profile/ThProfileCalculator.h"
 #include "calculations/profile/ThProfileDefinition.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace QDXApplicationsBusiness
@@ -52,6 +53,11 @@ void TheoreticalProfile::elements(const Elements& elements)
     m_elements = elements;
     m_definition.reset();
     m_calculator.reset();
+}
+
+bool TheoreticalProfile::hasContour() const
+{
+    return std::ranges::any_of(m_elements, [](const auto& element) { return element->chord() > 0.0; });
 }
 
 TheoreticalProfile::Definition TheoreticalProfile::profileDefinition() const

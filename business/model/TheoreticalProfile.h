@@ -35,6 +35,9 @@ public:
     const Elements& elements() const { return m_elements; }
     void elements(const Elements& elements);
 
+    /// False when no element has any length.
+    bool hasContour() const;
+
     /// Both are built on first use and shared until the elements change. They throw for an element type outside its
     /// enumeration.
     Definition profileDefinition() const;

@@ -2,6 +2,8 @@
 
 #include "business/Export.h"
 
+#include <cmath>
+
 namespace QDXApplicationsBusiness
 {
 
@@ -28,6 +30,8 @@ public:
     double endY() const { return m_endY; }
     /// Positive turning clockwise; a straight ignores it.
     double radius() const { return m_radius; }
+
+    double chord() const { return std::hypot(m_endX - m_startX, m_endY - m_startY); }
 
 private:
     TheoreticalProfileElementType m_type;

@@ -144,11 +144,19 @@ TEST_F(SampleTunnel, ComparesWithTheProfileAtThePointsOwnStationing)
     }
 }
 
-TEST_F(SampleTunnel, AProfileWithoutElementsIsNoProfile)
+TEST_F(SampleTunnel, AProfileWithoutAContourIsNoProfile)
 {
-    m_project.currentConstructionStage()->theoreticalProfiles()[0]->elements({});
-    ProfileCalculationResults results;
-    EXPECT_FALSE(scan().tryCalculateToProfile({1100.0, 5.5, 0.5}, results));
+    const AxisPoint point(1100.0, 5.5, 0.5);
+    const auto dot =
+        std::make_shared<TheoreticalProfileElement>(TheoreticalProfileElementType::Straight, 1.0, 1.0, 1.0, 1.0, 0.0);
+    for (const TheoreticalProfile::Elements& elements : {TheoreticalProfile::Elements{}, {dot, dot}})
+    {
+        m_project.currentConstructionStage()->theoreticalProfiles()[0]->elements(elements);
+        EXPECT_THAT([&] { scan().calculateToProfile(point); }, ThrowsText("thprof not defined at stng"));
+        EXPECT_THAT([&] { scan().applyRadialOffset(point, 0.1); }, ThrowsText("thprof not defined at stng"));
+        setout().initializeSearchVectorRadialToThProf(point);
+        EXPECT_THAT([&] { setout().searchVectorToAbsolute(0.0); }, ThrowsText("search vector not set"));
+    }
 }
 
 TEST_F(SampleTunnel, FollowsEachKindOfSearchVector)
