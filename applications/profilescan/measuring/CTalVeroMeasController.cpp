@@ -204,7 +204,6 @@ void CTalVeroMeasController::locateMeasuredPoint(const QDX::Calculations::ENHPoi
 
 void CTalVeroMeasController::runReevaluation(bool startWithSelection)
 {
-    m_pointsBeforeReevaluation.assign(getTalVeroModel()->getPointCache());
     startChild<CTalVeroDirevalController>(TTalVeroControllerId::Reevaluation, startWithSelection);
 }
 
@@ -213,7 +212,6 @@ void CTalVeroMeasController::OnChildControllerEnded(int childId, int /*result*/)
     if (childId != TTalVeroControllerId::Reevaluation)
         return;
     DeleteController(childId);
-    getTalVeroModel()->getPointCache().assign(m_pointsBeforeReevaluation);
     onReevaluationEnded();
 }
 

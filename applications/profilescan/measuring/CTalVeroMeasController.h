@@ -102,8 +102,6 @@ private:
     /// Remarks made before the position has a point to carry them.
     StringC m_positionRemark;
     StringC m_profileRemark;
-    /// The re-evaluation sorts, trims and replaces the model's points; the scan goes on with these.
-    CPointCache m_pointsBeforeReevaluation;
 };
 
 } // namespace QDXApplications

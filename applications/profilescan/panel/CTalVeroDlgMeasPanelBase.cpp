@@ -1,5 +1,6 @@
 #include "applications/profilescan/panel/CTalVeroDlgMeasPanelBase.h"
 
+#include "applications/profilescan/HeadingShape.h"
 #include "applications/profilescan/panel/CTalVeroDlgMeasCalculatedValues.h"
 #include "applications/profilescan/panel/CTalVeroDlgMeasMeasuredValues.h"
 
@@ -18,7 +19,7 @@ bool CTalVeroDlgMeasPanelBase::isValuePageOffered() const
     if (!getProjectHelper()->projectIsSet())
         return false;
     // Only a scan across the axis can be held against a design profile.
-    const bool isShaft = getProjectHelper()->currentHeadingType() == QDXApplicationsBusiness::HeadingType::Shaft;
+    const bool isShaft = isShaftHeading(*getProjectHelper());
     const ScanType type = getTalVeroModel()->getScanType();
     return type == ScanType::String || type == (isShaft ? ScanType::Horizontal : ScanType::Vertical);
 }

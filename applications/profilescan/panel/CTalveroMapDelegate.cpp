@@ -2,6 +2,7 @@
 
 #include "applications/framework/CMainModel.h"
 #include "applications/profilescan/CTalVeroModel.h"
+#include "applications/profilescan/HeadingShape.h"
 #include "applications/profilescan/model/CTalveroDirevalResult.h"
 #include "applications/profilescan/panel/StringCorrection.h"
 #include "calculations/geometry/Utilities.h"
@@ -155,7 +156,7 @@ void CTalveroMapDelegate::drawCurrentPoint()
 
     // The map of a shaft is a plan, in which a plumb pole has no length. A pole held against the roof has a negative
     // one.
-    const double pole = project.currentHeadingType() == HeadingType::Shaft ? 0.0 : verticalCorrection(m_model);
+    const double pole = isShaftHeading(project) ? 0.0 : verticalCorrection(m_model);
     const GMP::PointC point = toMapPoint(currentPoint().axisPoint());
     const GMP::PointC reflector{point.x, point.y + pole};
     addMeasuredMarker(reflector);
