@@ -76,20 +76,28 @@ std::string ScanTest::record(const std::string& pointId, const std::string& name
     return values.empty() ? "" : values[0][0];
 }
 
-ScanTest::Points ScanTest::trueScan()
+std::vector<TruePoint> ScanTest::truePoints()
 {
     std::istringstream file(readFile(exampleFile("sites/tunnel/true_scan.csv")));
     std::string line;
     std::getline(file, line);
 
-    Points points;
+    std::vector<TruePoint> points;
     while (std::getline(file, line))
     {
         std::ranges::replace(line, ',', ' ');
-        ScanPoint& point = points.emplace_back();
-        double polar = 0.0;
-        std::istringstream(line) >> polar >> polar >> polar >> point.east >> point.north >> point.height;
+        TruePoint& point = points.emplace_back();
+        std::istringstream(line) >> point.hz >> point.v >> point.distance >> point.grid.east >> point.grid.north >>
+            point.grid.height >> point.stationing >> point.offset1 >> point.offset2 >> point.profileDistance;
     }
+    return points;
+}
+
+ScanTest::Points ScanTest::trueScan()
+{
+    Points points;
+    for (const TruePoint& point : truePoints())
+        points.push_back(point.grid);
     return points;
 }
 

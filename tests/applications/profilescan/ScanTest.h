@@ -24,6 +24,19 @@ struct ScanPoint
 
 std::ostream& operator<<(std::ostream& out, const ScanPoint& point);
 
+/// A line of true_scan.csv, against the excavation. Gon and metres.
+struct TruePoint
+{
+    double hz = 0.0;
+    double v = 0.0;
+    double distance = 0.0;
+    ScanPoint grid;
+    double stationing = 0.0;
+    double offset1 = 0.0;
+    double offset2 = 0.0;
+    double profileDistance = 0.0;
+};
+
 /// For Pointwise.
 MATCHER_P(IsWithin, metres, "")
 {
@@ -87,6 +100,7 @@ protected:
     /// A field of a point's record; empty if there is none. The name may be a beginning.
     std::string record(const std::string& pointId, const std::string& name, const std::string& key);
     /// The default scan of the sample tunnel, as true_scan.csv gives it.
+    static std::vector<TruePoint> truePoints();
     static Points trueScan();
     ScanPoint trueStation();
     /// How far a point is from the rock as built, along the line of sight.
