@@ -13,8 +13,9 @@ class CScanValuesPage : public CDialogBaseStandard
 public:
     void Refresh() override
     {
+        const int count = getTalVeroModel()->getPointNumber();
         m_pointCount->setText(
-            StringC::Format("%d %s", getTalVeroModel()->getPointNumber(), tokenText(Text::PointsStored)));
+            StringC::Format("%d %s", count, tokenText(count == 1 ? Text::OnePointStored : Text::PointsStored)));
         CDialogBaseStandard::Refresh();
     }
 

@@ -95,6 +95,9 @@ void CTalVeroDirevalController::showDialog(int id)
         refreshView();
     }
     SetActiveDialog(id);
+    // Nothing else on the map tells one parallel from the next.
+    if (id == Dialog::Panel && m_profile != &m_runningProfile)
+        showStatus(CLabelProvider::captionValueText(Text::MeasuredProfile, m_profile->getName()));
     arrangeFunctionKeys();
 }
 

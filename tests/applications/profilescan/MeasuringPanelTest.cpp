@@ -57,7 +57,7 @@ TEST_F(MeasuringPanel, ShowsTheCoordinatesOfEachPointAsItComes)
     for (const ScanPoint& truth : trueScan())
     {
         waitForPoints(++count);
-        play("expect " + std::to_string(count) + " points stored");
+        play("expect " + std::to_string(count) + (count == 1 ? " point stored" : " points stored"));
         EXPECT_LT(truth.distanceTo({"", number(1), number(2), number(3)}), kAllowed) << screen();
     }
 }

@@ -232,7 +232,7 @@ TEST_F(Reevaluation, PagesThroughTheParallelsAgainstTheLining)
 
     play("key Up", "key Up", "wait");
     expectProfile(1330.0);
-    play("key Up", "wait", "expect Standard - Lay-by");
+    play("key Up", "wait", "expect Standard - Lay-by", "expect Measured profile: 1340.000");
     expectProfile(1340.0);
     play("key Up", "wait");
     expectProfile(1340.0);

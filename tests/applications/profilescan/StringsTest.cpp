@@ -40,7 +40,7 @@ TEST_F(Strings, StoreWhatWasMeasuredOnlyWhenAskedAndOnlyWhereTheTelescopeStillPo
     EXPECT_THAT(storedPoints(), IsEmpty());
     EXPECT_EQ(caption(Key::F11), "");
 
-    play("key F3", "expect 1 points stored", "aim 168.1891 50", "key F3", "expect No point stored");
+    play("key F3", "expect 1 point stored", "aim 168.1891 50", "key F3", "expect No point stored");
     play("key F1", "key F1", "key F3", "key F4", "wait", "expect 2 points stored");
 
     EXPECT_THAT(storedPoints(), Pointwise(IsWithin(0.005), {rightWall(), trueScan()[20]}));
