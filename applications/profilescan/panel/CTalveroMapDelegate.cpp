@@ -59,6 +59,7 @@ void CTalveroMapDelegate::attachView(GSV::GeospatialViewCtrlC* control)
 {
     m_view = control;
     m_itemIds.clear();
+    m_trace = {};
     m_selectedMarkerId = m_recordMarkerId = kNoItem;
     if (!HALTools::Verify(control, "control"))
         return;
@@ -70,6 +71,7 @@ void CTalveroMapDelegate::setShowCachedPoints(bool show)
 {
     m_showCachedPoints = show;
     clearItems();
+    clearTrace();
     drawProfileAt(currentPoint());
     m_view->Redraw();
 }
@@ -87,6 +89,7 @@ void CTalveroMapDelegate::redraw()
 void CTalveroMapDelegate::redrawWithSelection()
 {
     clearItems();
+    clearTrace();
     if (!showsRecord())
         items().RemoveItem(m_recordMarkerId);
     clearSelectedIndex();
@@ -128,24 +131,36 @@ void CTalveroMapDelegate::drawProfileAt(const CTunnelPoint& point)
 
 void CTalveroMapDelegate::drawCachedPoints()
 {
-    const int last = m_model.getTalVeroModel()->getPointCache().count() - 1;
-    for (int index = 0; index < last; ++index)
-    {
-        const CTunnelPoint* point = cachedPoint(index);
-        const CTunnelPoint* next = cachedPoint(index + 1);
-        if (!point || !next)
-            continue;
+    // A scan without an end angle runs to thousands of points, so only those that are new get drawn.
+    const CPointCache& cache = m_model.getTalVeroModel()->getPointCache();
+    if (!cache.contains(m_trace.endIndex) || cache.getPoint(m_trace.endIndex) != m_trace.endPoint)
+        clearTrace();
 
-        const auto rock = cachedPointOnRock(index);
-        const auto nextRock = cachedPointOnRock(index + 1);
-        const bool onRock = rock && nextRock;
-        const GMP::PointC from = toMapPoint(onRock ? *rock : point->axisPoint());
-        const GMP::PointC to = toMapPoint(onRock ? *nextRock : next->axisPoint());
-        addLine(from, to, Colour::Grey);
-        addMeasuredMarker(from);
-        if (index + 1 == last)
-            addMeasuredMarker(to);
+    for (; cache.contains(m_trace.endIndex + 1); ++m_trace.endIndex)
+    {
+        m_trace.endPoint = cache.getPoint(m_trace.endIndex + 1);
+        if (const auto link = linkToNext(m_trace.endIndex))
+        {
+            m_trace.itemIds.push_back(items().AddLine({link->from, link->to}, Colour::Grey));
+            m_trace.itemIds.push_back(items().AddPoint(link->from, Symbol::Dot));
+        }
     }
+    if (const auto last = linkToNext(m_trace.endIndex - 1))
+        addMeasuredMarker(last->to);
+}
+
+std::optional<CTalveroMapDelegate::Link> CTalveroMapDelegate::linkToNext(int index) const
+{
+    const CTunnelPoint* point = cachedPoint(index);
+    const CTunnelPoint* next = cachedPoint(index + 1);
+    if (!point || !next)
+        return std::nullopt;
+
+    const auto rock = cachedPointOnRock(index);
+    const auto nextRock = cachedPointOnRock(index + 1);
+    if (rock && nextRock)
+        return Link{toMapPoint(*rock), toMapPoint(*nextRock)};
+    return Link{toMapPoint(point->axisPoint()), toMapPoint(next->axisPoint())};
 }
 
 void CTalveroMapDelegate::drawCurrentPoint()
@@ -161,7 +176,7 @@ void CTalveroMapDelegate::drawCurrentPoint()
     const GMP::PointC reflector{point.x, point.y + pole};
     addMeasuredMarker(reflector);
     if (pole != 0.0)
-        addLine(reflector, point, Colour::Orange);
+        m_itemIds.push_back(items().AddLine({reflector, point}, Colour::Orange));
     if (const double radius = radialCorrection(m_model); radius > 0.0)
         addCircle(reflector, radius);
 }
@@ -196,11 +211,6 @@ void CTalveroMapDelegate::addMeasuredMarker(GMP::PointC point)
     m_itemIds.push_back(items().AddPoint(point, Symbol::Dot));
 }
 
-void CTalveroMapDelegate::addLine(GMP::PointC from, GMP::PointC to, Colour colour)
-{
-    m_itemIds.push_back(items().AddLine({from, to}, colour));
-}
-
 void CTalveroMapDelegate::addCircle(GMP::PointC centre, double radius)
 {
     HALTools::Verify(radius > 0.0, "radius > 0.0");
@@ -225,6 +235,13 @@ void CTalveroMapDelegate::clearItems()
     for (const int id : m_itemIds)
         items().RemoveItem(id);
     m_itemIds.clear();
+}
+
+void CTalveroMapDelegate::clearTrace()
+{
+    for (const int id : m_trace.itemIds)
+        items().RemoveItem(id);
+    m_trace = {};
 }
 
 } // namespace QDXApplications

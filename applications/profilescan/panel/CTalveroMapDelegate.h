@@ -47,11 +47,27 @@ private:
     using AxisPoint = QDX::Calculations::AxisPoint;
     static constexpr int kNoItem = -1;
 
+    struct Link
+    {
+        GMP::PointC from;
+        GMP::PointC to;
+    };
+
+    /// The line through the cached points, as far as it is drawn. Its end tells whether the cache is still the same.
+    struct Trace
+    {
+        std::vector<int> itemIds;
+        int endIndex = 0;
+        QDX::Calculations::ENHPoint endPoint;
+    };
+
     GSV::DataProviderI& items() const { return *m_view->GetDataProvider(); }
     const CTunnelPoint& currentPoint() const;
     /// Null unless the cache has a point with axis values there.
     const CTunnelPoint* cachedPoint(int index) const;
     std::optional<AxisPoint> cachedPointOnRock(int index) const;
+    /// Nothing unless both points have axis values.
+    std::optional<Link> linkToNext(int index) const;
     bool showsRecord() const { return m_useRecord && m_record; }
     GMP::PointC toMapPoint(const AxisPoint& point) const;
 
@@ -60,10 +76,10 @@ private:
     void drawCurrentPoint();
 
     void addMeasuredMarker(GMP::PointC point);
-    void addLine(GMP::PointC from, GMP::PointC to, GSV::Colour colour);
     void addCircle(GMP::PointC centre, double radius);
     void moveMarker(int& id, const AxisPoint& point, GSV::Symbol symbol);
     void clearItems();
+    void clearTrace();
 
     CMainModel& m_model;
     GSV::GeospatialViewCtrlC* m_view = nullptr;
@@ -74,7 +90,8 @@ private:
     int m_selectedIndex = 0;
     int m_selectedMarkerId = kNoItem;
     int m_recordMarkerId = kNoItem;
-    std::vector<int> m_itemIds; ///< All that is drawn, but for the axis and those two markers.
+    Trace m_trace;
+    std::vector<int> m_itemIds; ///< All else that is drawn, but for the axis.
 };
 
 } // namespace QDXApplications

@@ -101,6 +101,21 @@ TEST_F(MeasuringPanel, DrawsTheRockRoundTheDesignProfileAsTheTunnelStands)
     EXPECT_EQ(SectionMap::distance(section.marker(Symbol::Cross), {}), 0.0);
 }
 
+TEST_F(MeasuringPanel, DrawsEachParallelAloneAndInItsOwnDesignProfile)
+{
+    begin();
+    play("key Tab", "key F1", "wait", "key F4", "set 2 1", "set 5 1330", "set 6 1340", "set 7 10", "key F1", "wait");
+    play("key F3", "key Esc", "expect Parallel vertical profiles", "expect Standard - Lay-by");
+    const double toProfile = number(1);
+
+    play("key Tab");
+    const std::vector<SectionMap::Point> dots = map().markers(Symbol::Dot);
+    ASSERT_THAT(dots, SizeIs(profile(3).size() + 1));
+    EXPECT_NEAR(map().distanceToDesign(dots.back()), toProfile, kAllowed);
+    for (const SectionMap::Point dot : dots)
+        EXPECT_LT(map().distanceToDesign(dot), 0.3);
+}
+
 TEST_F(MeasuringPanel, KeepsWhatIsBeingTypedWhilePointsComeIn)
 {
     begin();
