@@ -59,7 +59,7 @@ TEST_F(ProfileScan, ShowsEachPointAsItComes)
     for (std::size_t count = 1; count <= 3; ++count)
     {
         waitForPoints(count);
-        play("expect " + std::to_string(count) + " points stored");
+        play("expect " + std::to_string(count) + " point");
         EXPECT_NEAR(number(1), storedPoints().back().east, 0.001);
     }
 }
