@@ -143,7 +143,8 @@ void Player::carryOut(const Expect& command)
 
 void Player::carryOut(const Print& /*command*/)
 {
-    m_printer << toText(m_host.screen()) << std::endl;
+    if (!(m_printer << toText(m_host.screen()) << std::endl))
+        refuse("cannot print");
 }
 
 void Player::carryOut(const Screenshot& command)

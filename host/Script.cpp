@@ -1,9 +1,11 @@
 #include "host/Script.h"
 
+#include "platform/base/ParseNumber.h"
+
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <map>
+
+using Utilities::ParseNumber;
 
 namespace QDX::Host
 {
@@ -11,6 +13,7 @@ namespace
 {
 
 constexpr std::string_view kBlanks = " \t\r";
+constexpr char kCommentSign = '#';
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view trimmed(std::string_view text)
@@ -19,12 +22,11 @@ std::string_view trimmed(std::string_view text)
     return text.substr(0, text.find_last_not_of(kBlanks) + 1);
 }
 
-std::string_view withoutComment(std::string_view line)
+/// A name in another encoding would go into the job with its letters lost.
+bool isText(std::string_view bytes)
 {
-    for (std::size_t place = 0; place < line.size(); ++place)
-        if (line[place] == '#' && (place == 0 || kBlanks.find(line[place - 1]) != std::string_view::npos))
-            return line.substr(0, place);
-    return line;
+    const auto isControl = [](unsigned char byte) { return byte < ' ' && byte != '\t'; };
+    return std::ranges::none_of(bytes, isControl) && StringC(bytes).ToStdString() == bytes;
 }
 
 /// Takes the text up to the first of the separators, and that separator, off the front.
@@ -40,16 +42,6 @@ std::string_view takeWord(std::string_view& text)
     const std::string_view word = takeUpTo(text, kBlanks);
     text = trimmed(text);
     return word;
-}
-
-template <typename Number>
-std::optional<Number> toNumber(std::string_view text)
-{
-    Number number{};
-    const auto [stop, error] = std::from_chars(text.begin(), text.end(), number);
-    if (error != std::errc{} || stop != text.end() || !std::isfinite(number))
-        return std::nullopt;
-    return number;
 }
 
 using Parsed = std::optional<Command>;
@@ -71,21 +63,21 @@ Parsed parseKey(std::string_view name)
 
 Parsed parseChoose(std::string_view arguments)
 {
-    const std::optional<int> id = toNumber<int>(arguments);
+    const std::optional<int> id = ParseNumber<int>(arguments);
     return id ? Parsed(Choose{*id}) : std::nullopt;
 }
 
 Parsed parseSet(std::string_view arguments)
 {
-    const std::optional<int> id = toNumber<int>(takeWord(arguments));
+    const std::optional<int> id = ParseNumber<int>(takeWord(arguments));
     return id ? Parsed(Set{*id, StringC(arguments)}) : std::nullopt;
 }
 
 Parsed parseAim(std::string_view arguments)
 {
     std::string_view rest = arguments;
-    const std::optional<double> hz = toNumber<double>(takeWord(rest));
-    if (const std::optional<double> v = toNumber<double>(rest); hz && v)
+    const std::optional<double> hz = ParseNumber<double>(takeWord(rest));
+    if (const std::optional<double> v = ParseNumber<double>(rest); hz && v)
         return AimAtAngles{*hz, *v};
     return arguments.empty() ? std::nullopt : Parsed(AimAtPrism{StringC(arguments)});
 }
@@ -94,7 +86,7 @@ Parsed parseWait(std::string_view arguments)
 {
     if (arguments.empty())
         return Wait{};
-    const std::optional<unsigned> milliseconds = toNumber<unsigned>(arguments);
+    const std::optional<unsigned> milliseconds = ParseNumber<unsigned>(arguments);
     return milliseconds ? Parsed(Wait{Time(*milliseconds)}) : std::nullopt;
 }
 
@@ -132,16 +124,16 @@ std::optional<Command> parseCommand(std::string_view line)
         {"screenshot", {parseText<Screenshot, std::filesystem::path>, "a file"}},
         {"start", {parseBare<Start>, "nothing"}}};
 
-    if (std::ranges::any_of(line, [](char byte) { return byte >= 0 && byte < ' ' && byte != '\t' && byte != '\r'; }))
-        throw CommandError("this line is not text");
-    std::string_view arguments = trimmed(withoutComment(line));
+    std::string_view arguments = trimmed(line.substr(0, line.find(kCommentSign)));
+    if (!isText(arguments))
+        throw CommandError("this line is not UTF-8 text");
     const std::string verb(takeWord(arguments));
     if (verb.empty())
         return std::nullopt;
 
     const auto syntax = kCommands.find(verb);
     if (syntax == kCommands.end())
-        throw CommandError("unknown command \"" + StringC(verb).ToStdString() + "\"");
+        throw CommandError("unknown command \"" + verb + "\"");
     Parsed command = syntax->second.parse(arguments);
     if (!command)
         throw CommandError("\"" + verb + "\" takes " + syntax->second.takes);

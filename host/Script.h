@@ -33,8 +33,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// One line of a script, in UTF-8; nothing for an empty one. A "#" that begins a word starts a comment. Throws
-/// CommandError.
+/// One line of a script, in UTF-8; nothing for an empty one. A "#" starts a comment. Throws CommandError.
 std::optional<Command> parseCommand(std::string_view line);
 
 struct Script

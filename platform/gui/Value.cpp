@@ -1,9 +1,9 @@
 #include "platform/gui/Value.h"
 
 #include "platform/base/Angles.h"
+#include "platform/base/ParseNumber.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -25,13 +25,7 @@ std::optional<Number> parse(const StringC& typed)
     text.erase(0, text.find_first_not_of(' '));
     text.erase(text.find_last_not_of(' ') + 1);
     std::ranges::replace(text, ',', '.');
-    if (text.starts_with('+') && !text.starts_with("+-"))
-        text.erase(0, 1);
-
-    Number number{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    return error == std::errc{} && stop == end && std::isfinite(number) ? std::optional(number) : std::nullopt;
+    return Utilities::ParseNumber<Number>(text);
 }
 
 } // namespace

@@ -36,10 +36,10 @@ protected:
 
 TEST_F(ScriptPlayer, ClosesAtItsEndSoThatSettingsAreWritten)
 {
-    EXPECT_EQ(play("\xEF\xBB\xBF# Monday\r\n\r\nchoose 1  # settings\r\n\tset 1 Zoë K#2"), "");
+    EXPECT_EQ(play("\xEF\xBB\xBF# M\xE4rz\r\n\r\nchoose 1  # settings\r\n\tset 1 Zoë K#2"), "");
     EXPECT_EQ(play("key 1\nprint"), "");
 
-    EXPECT_EQ(m_printed.str(), "== Test plug-in ==\n> [1] Surveyor: Zoë K#2\n\n");
+    EXPECT_EQ(m_printed.str(), "== Test plug-in ==\n> [1] Surveyor: Zoë K\n\n");
 }
 
 TEST_F(ScriptPlayer, GoesIntoABoxThatATimerOpensDuringAWait)
@@ -66,7 +66,7 @@ TEST_F(ScriptPlayer, StartsAgainOnlyWhatHasEnded)
 
 TEST_F(ScriptPlayer, AimsInGon)
 {
-    EXPECT_EQ(play("aim CP21\naim -50 100.5"), "");
+    EXPECT_EQ(play("aim CP21\naim -50 +100.5"), "");
 
     EXPECT_NEAR(m_hzGon, 350.0, 1e-9);
 }
@@ -87,13 +87,15 @@ TEST_F(ScriptPlayer, StopsAtTheFirstFailureWithItsLineAndReason)
     EXPECT_EQ(m_printed.str(), "");
 
     EXPECT_THAT(play("choose 1\nset 1 nobody"), MatchesRegex("day:2: assertion .* somebody"));
+    m_printed.setstate(std::ios::badbit);
+    EXPECT_EQ(play("print"), "day:1: cannot print");
 }
 
 TEST(Script, NamesTheLineThatItCannotUnderstand)
 {
     using namespace std::string_literals;
     for (const std::string& line : {"jump"s, "key F13"s, "key"s, "choose one"s, "set x 1"s, "aim"s, "wait -1"s,
-                                    "wait 1.5"s, "expect"s, "print it"s, "screenshot a\0b"s})
+                                    "wait 1.5"s, "expect"s, "print it"s, "screenshot a\0b"s, "set 1 Zo\xEB"s})
         EXPECT_THAT([&] { parseScript("day", "print\n" + line); }, ThrowsMessage<CommandError>(StartsWith("day:2: ")))
             << line;
 }
