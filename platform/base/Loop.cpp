@@ -41,7 +41,6 @@ void LoopC::Call(const std::function<void()>& callback)
 
     m_inCallback = true;
     const std::unique_ptr<bool, void (*)(bool*)> leave(&m_inCallback, [](bool* inCallback) { *inCallback = false; });
-    ++m_turn;
     Guard(callback);
     while (!m_deferred.empty())
     {
@@ -49,6 +48,7 @@ void LoopC::Call(const std::function<void()>& callback)
         m_deferred.pop_front();
         Guard(work);
     }
+    ++m_turn;
 }
 
 void LoopC::Guard(const std::function<void()>& callback)

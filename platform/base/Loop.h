@@ -47,7 +47,7 @@ public:
     void Defer(std::function<void()> work);
     /// Destroys an object when no callback can be using it any more.
     void Dispose(std::shared_ptr<void> object);
-    /// Counts the outermost callbacks.
+    /// Counts the outermost callbacks that have returned.
     unsigned GetTurn() const { return m_turn; }
     /// Lets the driver show the screen without waiting for the running callback to return.
     void Redraw();

@@ -64,6 +64,13 @@ TEST_F(ScriptPlayer, StartsAgainOnlyWhatHasEnded)
     EXPECT_EQ(play("start\nkey Esc\nexpect No application\nkey Esc\nstart\nexpect Item 1"), "");
 }
 
+TEST_F(ScriptPlayer, FindsALostStationToldOnTheFirstScreen)
+{
+    writeFile(m_state.path() / "settings/10070.store", "damaged");
+
+    EXPECT_EQ(play("expect Item 1\nexpect Damaged settings were put aside"), "");
+}
+
 TEST_F(ScriptPlayer, AimsInGon)
 {
     EXPECT_EQ(play("aim CP21\naim -50 +100.5"), "");
