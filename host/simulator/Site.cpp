@@ -1,14 +1,11 @@
 #include "host/simulator/Site.h"
 
+#include "host/simulator/SurfaceFile.h"
 #include "platform/base/Angles.h"
 
 #include <nlohmann/json.hpp>
-#include <tiny_obj_loader.h>
 
-#include <algorithm>
-#include <cmath>
 #include <fstream>
-#include <sstream>
 
 namespace QDX::Host
 {
@@ -78,51 +75,6 @@ Site readDescription(std::istream& file)
     site.prisms = points(json, "prisms");
     site.controlPoints = points(json, "controlPoints");
     return site;
-}
-
-SDI::CoordinateC vertex(const std::vector<double>& values, int index)
-{
-    constexpr std::size_t kValuesPerVertex = 3;
-    if (index < 0 || static_cast<std::size_t>(index) >= values.size() / kValuesPerVertex)
-        throw Damage("a face names a vertex that does not exist");
-
-    const double* xyz = &values[kValuesPerVertex * index];
-    if (!std::isfinite(xyz[0] + xyz[1] + xyz[2]))
-        throw Damage("a vertex is not finite");
-    return {xyz[0], xyz[1], xyz[2]};
-}
-
-/// The reader passes over broken faces with a warning, which would leave holes in the rock. Materials are nothing
-/// to us.
-void rejectWarnings(const std::string& warnings)
-{
-    std::istringstream lines(warnings);
-    for (std::string line; std::getline(lines, line);)
-        if (line.find("face") != std::string::npos || line.find("Face") != std::string::npos)
-            throw Damage(line);
-}
-
-RockSurface readSurface(std::istream& file)
-{
-    tinyobj::attrib_t attributes;
-    std::vector<tinyobj::shape_t> shapes;
-    std::vector<tinyobj::material_t> materials;
-    std::string warnings;
-    std::string errors;
-    if (!tinyobj::LoadObj(&attributes, &shapes, &materials, &warnings, &errors, &file))
-        throw Damage(errors.substr(0, errors.find('\n')));
-    rejectWarnings(warnings);
-
-    std::vector<RockSurface::Triangle> triangles;
-    for (const tinyobj::shape_t& shape : shapes)
-    {
-        for (auto index = shape.mesh.indices.begin(); index != shape.mesh.indices.end();)
-            for (SDI::CoordinateC& corner : triangles.emplace_back())
-                corner = vertex(attributes.vertices, index++->vertex_index);
-    }
-    if (triangles.empty())
-        throw Damage("holds no triangles");
-    return RockSurface(triangles);
 }
 
 template <typename Content>

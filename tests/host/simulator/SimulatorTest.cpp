@@ -173,8 +173,8 @@ TEST(Site, ADamagedFileIsNamedInOneLine)
     const std::string json = readFile(exampleFile("sites/shaft/site.json"));
     const auto changed = [&](const std::string& from, const std::string& to)
     { return std::string(json).replace(json.find(from), from.size(), to); };
-    const std::string vertices = "v 0 0 0\nv 1 0 0\nv 0 1 0\n";
-    const std::string surface = "mtllib rock.mtl\n" + vertices + "usemtl rock face\nf 1 2 3\n";
+    const std::string vertices = "v 0 0 0 # portal\nv +1 0 0\r\nv 0 1e0 0\n";
+    const std::string surface = "mtllib rock.mtl\n" + vertices + "usemtl rock face\nf 1//1 2//1 -1//1\nvn 0 0 1\n";
 
     struct Damage
     {
@@ -194,6 +194,11 @@ TEST(Site, ADamagedFileIsNamedInOneLine)
                               {"surface.obj", vertices + "f 1 2 4\n", "vertex"},
                               {"surface.obj", vertices + "f 1 2 -9\n", "vertex"},
                               {"surface.obj", vertices + "f 1 2 x\n", "line 4"},
+                              {"surface.obj", vertices + "f 1 2 3x\n", "line 4"},
+                              {"surface.obj", "v 1 north 3\n" + surface, "line 1"},
+                              {"surface.obj", "v 1 2,5 3\n" + surface, "line 1"},
+                              {"surface.obj", "v 1 nan 3\n" + surface, "line 1"},
+                              {"surface.obj", "\nv 1 2\n" + surface, "line 2"},
                               {"surface.obj", surface + "f 1 2", "face"},
                               {"surface.obj", surface + "f 1 2 3 9\n", "vertex"}};
     for (const Damage& damage : damages)
