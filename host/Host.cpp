@@ -5,6 +5,7 @@
 #include "platform/gui/AppManager.h"
 #include "platform/gui/Screen.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -19,7 +20,11 @@ constexpr GUI::Key kStartKey = GUI::Key::F1;
 
 const fs::path& withProjectFolder(const fs::path& state)
 {
-    fs::create_directories(state / "QDX");
+    const fs::path projects = state / "QDX";
+    std::error_code error;
+    fs::create_directories(projects, error);
+    if (error)
+        throw std::runtime_error(projects.string() + ": cannot be made: " + error.message());
     return state;
 }
 

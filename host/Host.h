@@ -27,7 +27,7 @@ struct Folders
 class Host : private HALTools::LoopDriverI
 {
 public:
-    /// Throws std::filesystem::filesystem_error if the state folder cannot be made.
+    /// Throws std::runtime_error if the state folder cannot be made.
     Host(Site site, const Folders& folders, std::optional<PlugIn> plugIn);
     ~Host() override;
 
