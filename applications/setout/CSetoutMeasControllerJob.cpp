@@ -209,6 +209,8 @@ void CSetoutMeasControllerJob::logPoint(bool force, Text status)
 void CSetoutMeasControllerJob::moveTo(CSOMeasJob::Step step)
 {
     stopBlink();
+    // "Point is set out" must not stand beneath the next point, least of all when the run is stopped on the way there.
+    showStatus({});
     // With a prism only the design moves on: it is not the telescope that goes to the point.
     m_running = m_job.moveToNextPoint(step) && !m_prismMode;
     if (m_running)

@@ -109,6 +109,14 @@ TEST_F(MeasuringRun, StepsByItselfAfterTheCountdownInTheLastDirection)
     EXPECT_THAT(loggedPoints(), SizeIs(4));
 }
 
+TEST_F(MeasuringRun, DoesNotCallTheNextPointSetOutBeforeItIsMeasured)
+{
+    startSeries();
+    runFrom(kRightWall);
+    play("expect Point is set out", "key F5", "key F1", "wait", "expect Stationing: 1319.000");
+    EXPECT_THAT(screen(), AllOf(Not(HasSubstr("is set out")), Not(HasSubstr("Within tolerance"))));
+}
+
 TEST_F(MeasuringRun, BlinksAtAPointThatCannotBeReached)
 {
     // Above the roof.
