@@ -14,4 +14,10 @@ enum class StandaloneJobType
     LineOffsets = 5 ///< From the straight line through two points
 };
 
+/// Whether the design is given in grid coordinates, and so owes nothing to the project's axis.
+constexpr bool isWithoutAxis(StandaloneJobType type)
+{
+    return type == StandaloneJobType::EastAndNorth || type == StandaloneJobType::LineOffsets;
+}
+
 } // namespace QDXApplications

@@ -129,7 +129,13 @@ bool CSOMeasJob::isAutoAdvance() const
 
 bool CSOMeasJob::isWithoutAxis() const
 {
-    return getStandaloneJobType() == JobType::EastAndNorth || getStandaloneJobType() == JobType::LineOffsets;
+    return QDXApplications::isWithoutAxis(getStandaloneJobType());
+}
+
+double CSOMeasJob::displayStationing(double stationing) const
+{
+    return isWithoutAxis() ? stationing
+                           : m_pModel->getProjectHelper()->tunnelmeterHelper().displayStngValue(stationing);
 }
 
 bool CSOMeasJob::setMeasuredPoint(const ENHPoint& point)

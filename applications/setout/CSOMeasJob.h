@@ -43,6 +43,8 @@ public:
     bool hasIntervals() const { return m_hasIntervals; }
     bool isAutoAdvance() const;
     bool isWithoutAxis() const;
+    /// As it is shown and logged: in the stationing mode, but a length along the line as it is.
+    double displayStationing(double stationing) const;
 
     /// Of a job in terms of the axis or the line, as calculateTarget placed it last.
     ENHPoint getDesignPoint() const { return m_designPoint; }

@@ -84,8 +84,9 @@ StringC CSetoutDlgJobBase::designText() const
     using enum Coordinate;
     const CTunnelPoint& onAxis = m_job.getDesignTunnelPoint();
     const CSOMeasJob::ENHPoint inGrid = m_job.getDesignPoint();
-    const auto stationingAnd = [&](Coordinate second, double value)
-    { return valuePair(captionOf(Stationing), displayStationing(onAxis.stationing()), captionOf(second), value); };
+    const auto stationingAnd = [&](Coordinate second, double value) {
+        return valuePair(captionOf(Stationing), m_job.displayStationing(onAxis.stationing()), captionOf(second), value);
+    };
 
     switch (m_job.getStandaloneJobType())
     {
@@ -146,7 +147,7 @@ std::optional<double> CSetoutDlgJobBase::measured(Coordinate coordinate) const
     switch (coordinate)
     {
     case Coordinate::Stationing:
-        return valueIf(onAxis.isAxisValid(), displayStationing(onAxis.stationing()));
+        return valueIf(onAxis.isAxisValid(), m_job.displayStationing(onAxis.stationing()));
     case Coordinate::AxisOffset1:
         return valueIf(onAxis.isAxisValid(), onAxis.axisOffset1());
     case Coordinate::AxisOffset2:
@@ -181,12 +182,6 @@ std::optional<double> CSetoutDlgJobBase::difference(Coordinate coordinate) const
         return valueIf(known, m_job.getPointDifference().height);
     }
     return std::nullopt;
-}
-
-double CSetoutDlgJobBase::displayStationing(double stationing) const
-{
-    // A length along the line has no tunnel metre.
-    return m_job.isWithoutAxis() ? stationing : getProjectHelper()->tunnelmeterHelper().displayStngValue(stationing);
 }
 
 } // namespace QDXApplications

@@ -52,7 +52,6 @@ private:
     StringC captionOf(Coordinate coordinate) const;
     std::optional<double> measured(Coordinate coordinate) const;
     std::optional<double> difference(Coordinate coordinate) const;
-    double displayStationing(double stationing) const;
 
     const CSOMeasJob& m_job;
     std::shared_ptr<TextLine> m_designLine;

@@ -142,7 +142,7 @@ void CSetoutDlgJobInit::showFieldsOfJobType()
     const bool offset2 = type == StationingAndOffset2 || type == AxisOffsets;
     const bool height = type == StationingAndHeight;
     const bool line = type == LineOffsets;
-    const bool grid = type == EastAndNorth || line;
+    const bool grid = isWithoutAxis(type);
 
     arrangeControls({{m_stationing, stationing},
                      {m_axisOffset1, offset1},
@@ -246,7 +246,7 @@ bool CSetoutDlgJobInit::checkDesign() const
     const CSetoutModel& model = *getSetoutModel();
     const ProjectHelper& project = *getProjectHelper();
     const StandaloneJobType type = model.getStandaloneJobType();
-    if (type != EastAndNorth && type != LineOffsets && !project.projectIsSet())
+    if (!isWithoutAxis(type) && !project.projectIsSet())
     {
         showError(Message::JobWithoutProject, Text::DesignOffAxis);
         return false;

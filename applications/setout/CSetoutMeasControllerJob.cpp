@@ -198,11 +198,7 @@ void CSetoutMeasControllerJob::finishPoint()
 
 void CSetoutMeasControllerJob::logPoint(bool force, Text status)
 {
-    // Stopping a run withdraws its results, but the point measured last is still there to be logged.
-    CTunnelPoint onAxis = m_job.getMeasuredTunnelPoint();
-    onAxis.axisPart().setValid(m_job.wasMeasuredOnAxis());
-    const bool written =
-        logSetoutPoint(*getMainModel(), m_job.getMeasuredPoint(), onAxis, m_job.isInTolerance(), force);
+    const bool written = logSetoutPoint(*getMainModel(), m_job, force);
     showStatus(written ? status : Text::LogNotWritten);
 }
 

@@ -3,6 +3,7 @@
 #include "applications/framework/CLabelProvider.h"
 #include "applications/framework/CMainModel.h"
 #include "applications/framework/Version.h"
+#include "applications/setout/CSOMeasJob.h"
 #include "applications/setout/CSetoutModel.h"
 
 namespace QDXApplications
@@ -19,18 +20,23 @@ bool writeLine(const CSetoutModel& setout, const char* format, const Values&... 
     return setout.writeLog(StringC::Format(format, values...).ToStdString());
 }
 
-bool logAxisValues(CMainModel& model, const CTunnelPoint& point)
+bool logAxisValues(const CSOMeasJob& job, const CLabelProvider& labels)
 {
-    const CSetoutModel& setout = *model.getSetoutModel();
-    const CLabelProvider& labels = *model.getLabelProvider();
-    // A length along the reference line has nothing to do with the axis, and so no tunnel metre.
-    const bool onLine = setout.getStandaloneJobType() == StandaloneJobType::LineOffsets;
-    const double stationing = onLine
-                                  ? point.stationing()
-                                  : model.getProjectHelper()->tunnelmeterHelper().displayStngValue(point.stationing());
-    return writeLine(setout, "%s: %.3f; %s: %.3f; %s: %.3f",
-                     onLine ? tokenText(Text::LogLineStationing) : labels.stationingLabel(), stationing,
-                     labels.axisOffset1Label(), point.axisOffset1(), labels.axisOffset2Label(), point.axisOffset2());
+    const CTunnelPoint& point = job.getMeasuredTunnelPoint();
+    const bool onLine = job.getStandaloneJobType() == StandaloneJobType::LineOffsets;
+    return writeLine(job.getSetoutModel(), "%s: %.3f; %s: %.3f; %s: %.3f",
+                     onLine ? tokenText(Text::LogLineStationing) : labels.stationingLabel(),
+                     job.displayStationing(point.stationing()), labels.axisOffset1Label(), point.axisOffset1(),
+                     labels.axisOffset2Label(), point.axisOffset2());
+}
+
+bool logGridValues(const CSOMeasJob& job)
+{
+    const CSOMeasJob::ENHPoint point = job.getMeasuredPoint();
+    const double prismHeight = job.getJobConfig().getMeasKind() == TEdmKind::Prism ? job.getPrismHeight() : 0.0;
+    return writeLine(job.getSetoutModel(), "%s: %.3f; %s: %.3f; %s: %.3f; P-Hi: %.3f", tokenText(Text::EastLetter),
+                     point.east, tokenText(Text::NorthLetter), point.north, tokenText(Text::Height), point.height,
+                     prismHeight);
 }
 
 } // namespace
@@ -63,22 +69,18 @@ void logSetoutConfiguration(CMainModel& model)
                                      : StringC());
 }
 
-bool logSetoutPoint(CMainModel& model, const QDX::Calculations::ENHPoint& measured, const CTunnelPoint& onAxis,
-                    bool isInTolerance, bool force)
+bool logSetoutPoint(CMainModel& model, const CSOMeasJob& job, bool force)
 {
     const CSetoutModel& setout = *model.getSetoutModel();
     if (!setout.writeLog(tokenTextToStdString(Text::LogPointMeasured)))
         return false;
-    if (!isInTolerance && !force)
+    if (!job.isInTolerance() && !force)
         return setout.writeLog(tokenTextToStdString(Text::LogOutOfTolerance));
 
-    const bool withAxis = setout.getStandaloneJobType() != StandaloneJobType::EastAndNorth && onAxis.isAxisValid();
-    if (withAxis && !logAxisValues(model, onAxis))
+    // Stopping a run withdraws its results, but the point measured last is still there to be logged.
+    if (job.wasMeasuredOnAxis() && !logAxisValues(job, *model.getLabelProvider()))
         return false;
-    const double prismHeight = setout.getJobConfig().getMeasKind() == TEdmKind::Prism ? setout.getPrismHeight() : 0.0;
-    return writeLine(setout, "%s: %.3f; %s: %.3f; %s: %.3f; P-Hi: %.3f", tokenText(Text::EastLetter), measured.east,
-                     tokenText(Text::NorthLetter), measured.north, tokenText(Text::Height), measured.height,
-                     prismHeight);
+    return logGridValues(job);
 }
 
 } // namespace QDXApplications

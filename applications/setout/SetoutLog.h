@@ -1,13 +1,12 @@
 #pragma once
 
-#include "applications/framework/CTunnelPoint.h"
-
 // The lines of "setout.log". A line that cannot be written does not stop the work.
 namespace QDXApplications
 {
 
 class CMainModel;
 class CSetoutModel;
+class CSOMeasJob;
 
 void logSetoutStarted(const CSetoutModel& setout);
 
@@ -17,9 +16,8 @@ void logSetoutJobStart(CMainModel& model);
 /// Without a project the projection mode is left empty.
 void logSetoutConfiguration(CMainModel& model);
 
-/// A measured point in grid terms and in those of the axis or the line. Of a point that is out of tolerance only
-/// that is said, unless `force` is set. An `onAxis` that is not valid is left out. False when a line is missing.
-bool logSetoutPoint(CMainModel& model, const QDX::Calculations::ENHPoint& measured, const CTunnelPoint& onAxis,
-                    bool isInTolerance, bool force);
+/// The job's last measured point: in terms of the axis or the line, if it has them, and in the grid. Of a point that
+/// is out of tolerance only that is said, unless `force` is set. False when a line is missing.
+bool logSetoutPoint(CMainModel& model, const CSOMeasJob& job, bool force);
 
 } // namespace QDXApplications

@@ -1,3 +1,4 @@
+#include "applications/setout/CSOMeasJob.h"
 #include "applications/setout/CSetoutModel.h"
 #include "applications/setout/SetoutLog.h"
 #include "applications/setup/CSetupModel.h"
@@ -79,29 +80,34 @@ TEST_F(Logs, SetoutPointSaysWhatItsJobKnows)
     m_model->setProjectFileName("Tunnel Süd.kvprx");
     ASSERT_TRUE(m_model->restoreLastProject());
 
-    const auto linesFor = [&](StandaloneJobType type, bool isInTolerance, bool force)
+    // On the first straight, 2 m left of the axis and 3 m above it at stationing 1100, which is 100.045 m up the slope.
+    const CSOMeasJob::ENHPoint measured(2684387.0896, 1171583.7277, 618.0);
+    const auto linesFor = [&](StandaloneJobType type, bool force)
     {
-        CTunnelPoint onAxis;
-        onAxis.setAxisPoint({1300.0, -2.0, 3.0});
         setout.setStandaloneJobType(type);
-        logSetoutPoint(*m_model, {1.0, 2.0, 3.0}, onAxis, isInTolerance, force);
+        CSOMeasJob job;
+        job.init(m_model.get());
+        job.setMeasuredPoint(measured);
+        logSetoutPoint(*m_model, job, force);
         return takeLines("setout.log");
     };
-    const std::string grid = "E: 1.000; N: 2.000; Height: 3.000; P-Hi: ";
+    const std::string grid = "E: 2684387.090; N: 1171583.728; Height: 618.000; P-Hi: ";
     const std::string offsets = "; Horizontal offset: -2.000; Vertical offset: 3.000";
-    const double tunnelmeter = m_model->getProjectHelper()->tunnelmeterHelper().displayStngValue(1300.0);
-    ASSERT_GT(tunnelmeter, 1300.01);
 
-    EXPECT_THAT(linesFor(StandaloneJobType::AxisOffsets, false, false),
+    EXPECT_THAT(linesFor(StandaloneJobType::AxisOffsets, false),
                 ElementsAre("Point measured", "Out of tolerance, not set out"));
-    EXPECT_THAT(linesFor(StandaloneJobType::AxisOffsets, false, true),
-                ElementsAre("Point measured",
-                            StringC::Format("Tunnel metre: %.3f", tunnelmeter).ToStdString() + offsets,
-                            grid + "0.000"));
-    EXPECT_THAT(linesFor(StandaloneJobType::LineOffsets, true, false),
+    EXPECT_THAT(linesFor(StandaloneJobType::AxisOffsets, true),
+                ElementsAre("Point measured", "Tunnel metre: 1100.045" + offsets, grid + "0.000"));
+
+    // Due north, from so far away that the length along it could pass for a stationing.
+    setout.setPoint1(measured + CSOMeasJob::ENHPoint(2.0, -1300.0, -3.0));
+    setout.setPoint2(measured + CSOMeasJob::ENHPoint(2.0, 0.0, -3.0));
+    EXPECT_THAT(linesFor(StandaloneJobType::LineOffsets, true),
                 ElementsAre("Point measured", "Along the line: 1300.000" + offsets, grid + "0.000"));
+
+    setout.setPoint1(measured);
     setout.getJobConfig().setMeasKind(QDXApplicationsData::TEdmKind::Prism);
-    EXPECT_THAT(linesFor(StandaloneJobType::EastAndNorth, true, false), ElementsAre("Point measured", grid + "1.300"));
+    EXPECT_THAT(linesFor(StandaloneJobType::EastAndNorth, false), ElementsAre("Point measured", grid + "1.300"));
 }
 
 TEST_F(Logs, SetupListsItsPointsInTheOrderOfTheirIds)
