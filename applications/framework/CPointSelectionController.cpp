@@ -23,9 +23,14 @@ enum : int
 void CPointSelectionController::OnActivate()
 {
     CControllerBase::OnActivate();
+    createDialogs();
+    SetActiveDialog(Dialog::Jobs);
+}
+
+void CPointSelectionController::createDialogs()
+{
     m_pDbDialog = &addDialog<CDlgDBSelection>(Dialog::Jobs);
     m_pPointDialog = &addDialog<CDlgPointSelection>(Dialog::Points);
-    SetActiveDialog(Dialog::Jobs);
 }
 
 void CPointSelectionController::OnDeactivate()

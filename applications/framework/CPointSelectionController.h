@@ -23,6 +23,7 @@ private:
     void OnDeactivate() override;
     void OnDialogClosed(int dialogId, int result) override;
 
+    void createDialogs();
     void onPointDialogClosed(int result);
 
     CDlgDBSelection* m_pDbDialog = nullptr;

@@ -50,10 +50,14 @@ void CSetoutController::OnActivate()
     model->readPersistentData();
     model->restoreLastProject();
     getProjectHelper()->setCurrentStationingCalculationMode(getSetoutModel()->getStationingCalculationMode());
+    createDialogs();
+    openMenu(std::make_unique<CSetoutMenu>(model), std::make_unique<CSetoutDlgConfiguration>(model));
+}
 
+void CSetoutController::createDialogs()
+{
     addDialog<CSetoutDlgJobInit>(Dialog::JobInit);
     addDialog<CSetoutDlgJobConfiguration>(Dialog::JobConfiguration);
-    openMenu(std::make_unique<CSetoutMenu>(model), std::make_unique<CSetoutDlgConfiguration>(model));
 }
 
 TPosMethod::Type CSetoutController::setupMode() const

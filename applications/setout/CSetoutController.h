@@ -24,6 +24,8 @@ private:
     std::unique_ptr<GUI::ControllerC> createSetupController() override;
     void onMeasure() override { startJob(); }
 
+    /// Those of the job. The menu and its dialogs come with openMenu.
+    void createDialogs();
     void onConfigurationClosed(int result);
     void applyConfiguration();
     void startJob();

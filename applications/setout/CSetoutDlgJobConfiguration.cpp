@@ -47,12 +47,16 @@ void CSetoutDlgJobConfiguration::createControls()
     m_waitTime = createIntegerControl(*this, Text::WaitTime, Field::WaitTime);
 }
 
+void CSetoutDlgJobConfiguration::updateTitle()
+{
+    const StandaloneJobType type = getSetoutModel()->getStandaloneJobType();
+    SetTitle(sentence({Text::JobSettingsTitle, getLabelProvider()->standaloneJobTypeName(type)}));
+}
+
 void CSetoutDlgJobConfiguration::OnActivate()
 {
-    const CSetoutModel& model = *getSetoutModel();
-    m_config = model.getJobConfig();
-    SetTitle(
-        sentence({Text::JobSettingsTitle, getLabelProvider()->standaloneJobTypeName(model.getStandaloneJobType())}));
+    m_config = getSetoutModel()->getJobConfig();
+    updateTitle();
     m_measKind->attachChangeObserver(m_measKindObserver);
     CDialogBaseStandard::OnActivate();
 }
@@ -108,7 +112,7 @@ void CSetoutDlgJobConfiguration::onMeasKindChanged()
     Refresh();
 }
 
-void CSetoutDlgJobConfiguration::onReflectorChosen(const std::optional<StringC>& prism)
+void CSetoutDlgJobConfiguration::onConfigApplicationEnded(const std::optional<StringC>& prism)
 {
     if (prism)
         m_config.setConfigCPReflector(*prism);

@@ -24,8 +24,10 @@ private:
     void OnF3() override;
 
     void createControls();
+    void updateTitle();
     void onMeasKindChanged();
-    void onReflectorChosen(const std::optional<StringC>& prism);
+    /// The instrument's list of reflectors has closed, on this prism or on none.
+    void onConfigApplicationEnded(const std::optional<StringC>& prism);
     void applyMeasConfig();
 
     QDXApplicationsBusiness::CSetoutJobConfig m_config;
@@ -38,7 +40,8 @@ private:
     std::shared_ptr<IntegerControl> m_waitTime;
 
     OBS::ObserverC m_measKindObserver{[this] { onMeasKindChanged(); }};
-    CReflectorChoice m_reflectorChoice{[this](const std::optional<StringC>& prism) { onReflectorChosen(prism); }};
+    CReflectorChoice m_reflectorChoice{[this](const std::optional<StringC>& prism)
+                                       { onConfigApplicationEnded(prism); }};
 };
 
 } // namespace QDXApplications

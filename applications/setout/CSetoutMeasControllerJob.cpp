@@ -188,7 +188,7 @@ void CSetoutMeasControllerJob::finishPoint()
     logPoint(false, reached ? Text::PointSetOut : Text::IterationsUsedUp);
     // Warns whoever is about to paint the mark.
     if (!reached)
-        m_blinkTimer.Start(kBlinkPeriod);
+        startBlink();
 
     if (m_job.isAutoAdvance())
         startCountdown();
@@ -238,6 +238,11 @@ void CSetoutMeasControllerJob::onCountdownTick()
         return refreshActiveDialog();
     m_countdownTimer.Stop();
     moveTo(CSOMeasJob::Step::Onward);
+}
+
+void CSetoutMeasControllerJob::startBlink()
+{
+    m_blinkTimer.Start(kBlinkPeriod);
 }
 
 void CSetoutMeasControllerJob::stopBlink()

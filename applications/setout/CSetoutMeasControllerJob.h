@@ -52,6 +52,8 @@ private:
 
     void startCountdown();
     void onCountdownTick();
+    void startBlink();
+    /// Leaves the laser on.
     void stopBlink();
     static void onBlinkTick();
 
