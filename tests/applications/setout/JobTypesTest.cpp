@@ -26,6 +26,8 @@ struct Job
     Fixed first;
     Fixed next;
     const char* nextDesignText;
+    /// Those of the two fixed values.
+    std::vector<int> deviationFields;
 };
 
 /// From the line that "Line" enters: 3 m east and 2 m north for each step, and level.
@@ -73,6 +75,23 @@ TEST_P(JobTypes, IterateToTheDesignPointAndStepAlongTheirSeries)
     expectSetOut(job.first, 3);
 }
 
+TEST_P(JobTypes, ShowHowFarItIsFromTheSpotToTheDesignPoint)
+{
+    const Job& job = GetParam();
+    begin();
+    startJob(job.design);
+    play(job.firstAim, "key F2", "wait");
+
+    const Fixed measured = job.fixedValuesOf(spot(), spotOnAxis());
+    for (std::size_t value = 0; value < job.deviationFields.size(); ++value)
+    {
+        const double deviation = job.first[value] - measured[value];
+        ASSERT_GT(std::abs(deviation), kTolerance) << "too small to tell its sign";
+        EXPECT_NEAR(number(job.deviationFields[value]), deviation, kTolerance / 2.0);
+    }
+    EXPECT_THAT(screen(), Not(HasSubstr("Within tolerance")));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Setout, JobTypes,
     testing::Values(Job{"StationingAndVerticalOffset",
@@ -84,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         {1318.0, 1.0},
                         {1320.0, 1.25},
-                        "Stationing: 1320.000 / Vertical offset: 1.250"},
+                        "Stationing: 1320.000 / Vertical offset: 1.250",
+                        {2, 4}},
                     // The vertical offset of an earlier job, far from this height, must not draw the point aside.
                     Job{"StationingAndHeight",
                         {"set 3 -8", "set 1 1", "set 2 1316", "set 7 623"},
@@ -95,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         {1316.0, 623.0},
                         {1315.0, 622.5},
-                        "Stationing: 1315.000 / Height: 622.500"},
+                        "Stationing: 1315.000 / Height: 622.500",
+                        {2, 7}},
                     Job{"StationingAndHorizontalOffset",
                         {"set 1 2", "set 2 1325", "set 4 -1.5"},
                         {"set 15 1", "set 17 0.5"},
@@ -105,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         {1325.0, -1.5},
                         {1326.0, -1.0},
-                        "Stationing: 1326.000 / Horizontal offset: -1.000"},
+                        "Stationing: 1326.000 / Horizontal offset: -1.000",
+                        {2, 3}},
                     Job{"BothOffsets",
                         {"set 1 3", "set 4 2", "set 3 3"},
                         {"set 17 -1", "set 16 0.5"},
@@ -115,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         {2.0, 3.0},
                         {1.0, 3.5},
-                        "Horizontal offset: 1.000 / Vertical offset: 3.500"},
+                        "Horizontal offset: 1.000 / Vertical offset: 3.500",
+                        {3, 4}},
                     Job{"EastAndNorth",
                         {"set 1 4", "set 5 2684569", "set 6 1171716"},
                         {},
@@ -125,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         {2684569.0, 1171716.0},
                         {},
-                        ""},
+                        "",
+                        {5, 6}},
                     Job{"Line",
                         {"set 1 5", "set 5 2684573", "set 6 1171713", "set 7 624", "set 8 2684576", "set 9 1171715",
                          "set 10 624", "set 11 0.5", "set 12 1"},
@@ -134,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                         lineOffsets,
                         {0.5, 1.0},
                         {1.25, 0.75},
-                        "Right of the line: 1.250 / Above the line: 0.750"}),
+                        "Right of the line: 1.250 / Above the line: 0.750",
+                        {}}),
     [](const testing::TestParamInfo<Job>& job) { return job.param.name; });
 
 using TiltedStage = SetoutTest;
@@ -155,6 +180,38 @@ TEST_F(TiltedStage, LeansTheSectionBackExceptForAJobByHeight)
     runFrom(kRightWall);
     EXPECT_NEAR(spotOnAxis().stationing, 1320.0, kTolerance);
     EXPECT_NEAR(spot().height, 623.5, kTolerance);
+}
+
+using Shaft = SetoutTest;
+
+TEST_F(Shaft, CountsDownFromItsCollarWithOffsetsToTheEastAndNorth)
+{
+    const ENHPoint collar(2684975.5, 1171890.25, 760.0);
+    const char* const wall = "aim 100 100";
+    const char* const bottom = "aim 0 190";
+    useSite("shaft");
+    setUpStation();
+    loadProject("Shaft");
+    play("choose 3");
+
+    startJob({"set 1 0", "set 2 43", "set 3 1", "set 15 1"});
+    runFrom(wall);
+    play("key F5", "wait", "expect Within tolerance", "key Esc");
+    EXPECT_NEAR(spot().height, collar.height - 44.0, kTolerance);
+    EXPECT_NEAR(spot().north, collar.north + 1.0, kTolerance);
+
+    const Lines fromTheAxis{"set 1 3", "set 4 -1", "set 3 2"};
+    const Lines fromAPlumbLine{"set 1 5",    "set 5 2684975.5", "set 6 1171890.25",
+                               "set 7 760",  "set 8 2684975.5", "set 9 1171890.25",
+                               "set 10 700", "set 11 -1",       "set 12 2"};
+    for (const Lines& design : {fromTheAxis, fromAPlumbLine})
+    {
+        startJob(design);
+        runFrom(bottom);
+        play("expect Within tolerance", "key Esc");
+        EXPECT_NEAR(spot().east, collar.east - 1.0, kTolerance);
+        EXPECT_NEAR(spot().north, collar.north + 2.0, kTolerance);
+    }
 }
 
 } // namespace

@@ -51,17 +51,17 @@ TEST_F(MeasuringRun, ShowsAndLogsThePointInAxisAndGridTerms)
 
     // One distance only: it neither turns the telescope nor logs.
     play(kRightWall, "key F2", "wait");
-    const Calculations::AxisPoint onAxis = spotOnAxis();
+    const Calculations::AxisPoint measured = spotOnAxis();
     constexpr double kShown = 0.004;
-    EXPECT_NEAR(onAxis.stationing, 1322.0, 0.1);
-    EXPECT_NEAR(number(2), 1318.0 - onAxis.stationing, kShown);
-    EXPECT_NEAR(number(4), 1.0 - onAxis.verticalOffset, kShown);
-    EXPECT_NEAR(number(9), onAxis.horizontalOffset, kShown);
+    EXPECT_NEAR(measured.stationing, 1322.0, 0.1);
+    EXPECT_NEAR(number(2), 1318.0 - measured.stationing, kShown);
+    EXPECT_NEAR(number(4), 1.0 - measured.verticalOffset, kShown);
+    EXPECT_NEAR(number(9), measured.horizontalOffset, kShown);
     EXPECT_THAT(screen(), AllOf(HasSubstr("[0/10]"), Not(HasSubstr("Prism height"))));
     play("key Tab");
-    EXPECT_NEAR(number(2), onAxis.stationing, kShown);
-    EXPECT_NEAR(number(3), onAxis.horizontalOffset, kShown);
-    EXPECT_NEAR(number(4), onAxis.verticalOffset, kShown);
+    EXPECT_NEAR(number(2), measured.stationing, kShown);
+    EXPECT_NEAR(number(3), measured.horizontalOffset, kShown);
+    EXPECT_NEAR(number(4), measured.verticalOffset, kShown);
     const std::string axisLine =
         "Stationing: " + field(2) + "; Horizontal offset: " + field(3) + "; Vertical offset: " + field(4);
     play("key Tab");

@@ -1,4 +1,6 @@
 #include "platform/base/Angles.h"
+#include "platform/gui/CommandRegistry.h"
+#include "platform/instrument/InstrumentCommands.h"
 #include "tests/applications/setout/SetoutTest.h"
 
 #include <cmath>
@@ -57,7 +59,8 @@ TEST_F(SetoutMenu, NamesTheProjectionOfThePresentStage)
 
     useSite("shaft");
     restart();
-    play("choose 2", "choose 4", "select Shaft", "key F1", "key F1", "choose 1");
+    loadProject("Shaft");
+    play("choose 1");
     EXPECT_THAT(screen(), Not(HasSubstr("Projection")));
 }
 
@@ -69,6 +72,26 @@ TEST_F(SetoutMenu, LeadsFromTheInstrumentsSetupIntoTheJob)
     startJob(kWallPoint);
     runFrom(kRightWall);
     expectSpotAt(1318.0, 1.0);
+}
+
+TEST_F(SetoutMenu, SaysSoWhenTheInstrumentHasNoSetup)
+{
+    loadProject();
+    ABL::CommandRegistryC::Instance().Unregister(ABL::kStationSetupApplication);
+    play("choose 2", "expect Message 6835", "key F1", "wait", "expect > [2] Set up and measure");
+}
+
+TEST_F(SetoutMenu, AScriptSetsOutAPointInTheHostProgram)
+{
+    setUpStation();
+    loadProject();
+    playInHostProgram("choose 2\nchoose 3\nset 1 0\nset 2 1318\nset 3 1.0\nkey F3\nset 4 0.01\nset 5 10\nkey F1\n"
+                      "key F1\naim 168 95\nkey F1\nwait\nexpect Within tolerance\n");
+
+    ASSERT_EQ(loggedPoints().size(), 1U);
+    const Calculations::AxisPoint logged = onAxis(loggedPoints().front());
+    EXPECT_NEAR(logged.stationing, 1318.0, kTolerance);
+    EXPECT_NEAR(logged.verticalOffset, 1.0, kTolerance);
 }
 
 TEST_F(SetoutMenu, LeadsFromItsOwnSetupIntoAJobInTunnelMetres)

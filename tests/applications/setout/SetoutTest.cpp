@@ -10,9 +10,9 @@ namespace QDX::Testing
 using Calculations::AxisPoint;
 using Calculations::ENHPoint;
 
-void SetoutTest::loadProject()
+void SetoutTest::loadProject(const std::string& name)
 {
-    play("choose 2", "choose 4", "select Tunnel", "key F1", "key F1", "expect [3] Measure");
+    play("choose 2", "choose 4", "select " + name, "key F1", "key F1", "expect [3] Measure");
 }
 
 void SetoutTest::begin()
@@ -47,7 +47,7 @@ ENHPoint SetoutTest::spot()
             from.GetHeight() + distance * std::cos(sight.v)};
 }
 
-AxisPoint SetoutTest::spotOnAxis()
+AxisPoint SetoutTest::onAxis(const ENHPoint& point)
 {
     // From 1290 to the face the axis is one right-hand arc, with an even gradient and cross slope.
     constexpr double kStationing = 1290.0;
@@ -59,7 +59,6 @@ AxisPoint SetoutTest::spotOnAxis()
     constexpr double kGradient = 0.03;
     const double roll = std::atan(0.04);
 
-    const ENHPoint point = spot();
     const double east = point.east - (kEast + kRadius * std::cos(kAzimuth));
     const double north = point.north - (kNorth - kRadius * std::sin(kAzimuth));
     const double along = (std::atan2(north, -east) - kAzimuth) * kRadius;

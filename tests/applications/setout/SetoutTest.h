@@ -22,7 +22,7 @@ protected:
     static inline const Lines kWallPoint{"set 1 0", "set 2 1318", "set 3 1.0"};
 
     /// From the main menu to that of setting-out, with the project loaded.
-    void loadProject();
+    void loadProject(const std::string& name = "Tunnel");
     /// The same after a station setup, and on to the definition of a job.
     void begin();
     /// From the definition of a job to measuring it, within kTolerance in at most ten iterations unless the
@@ -33,8 +33,9 @@ protected:
 
     /// Where the line of sight meets the rock, whatever the instrument takes its station to be.
     Calculations::ENHPoint spot();
-    /// The spot in the vertical section with its cross slope, worked out without the plug-in's calculators.
-    Calculations::AxisPoint spotOnAxis();
+    /// In the tunnel's vertical section with its cross slope, worked out without the plug-in's calculators.
+    static Calculations::AxisPoint onAxis(const Calculations::ENHPoint& point);
+    Calculations::AxisPoint spotOnAxis() { return onAxis(spot()); }
     void expectSpotAt(double stationing, double verticalOffset);
 
     bool isRunning() { return caption(GUI::Key::F1) == "Stop"; }
