@@ -43,7 +43,7 @@ void measureAngles(MorphSide& side, const Point2D& pole)
         const int next = nextVertex(side, i, NicheInteriors::Skipped);
         const bool isWhole = base.isVertex || i > base.begin;
         if (isWhole && next == i + 1 && side.profile.segment(i).isArc())
-            turnTo(side.profile.segment(i).pointAt(0.5));
+            turnTo(side.profile.segment(i).middle());
         turnTo(side.profile.point(next));
         i = next;
     }
@@ -68,11 +68,15 @@ void mergeAngles(MorphState& state)
     state.links = linkVertices(state, NicheInteriors::Skipped);
 }
 
-bool starShapeTest(const MorphState& state)
+bool isStarShaped(const MorphSide& side)
 {
     const auto isHidden = [](const MorphVertexInfo& info) { return std::abs(info.linkAngle - info.polarAngle) > kEps; };
-    return std::ranges::none_of(state.sides,
-                                [&](const MorphSide& side) { return std::ranges::any_of(side.vertexInfo, isHidden); });
+    return std::ranges::none_of(side.vertexInfo, isHidden);
+}
+
+bool starShapeTest(const MorphState& state)
+{
+    return std::ranges::all_of(state.sides, isStarShaped);
 }
 
 std::vector<MorphLink> linkVertices(const MorphState& state, NicheInteriors interiors)

@@ -10,7 +10,8 @@ namespace QDX::Calculations::Morph
 /// Gives every vertex of the two silhouettes its angle, and links the sides at each of them.
 void mergeAngles(MorphState& state);
 
-/// Whether the pole sees all of both silhouettes.
+/// Whether the pole sees all of the side's silhouette, and of both silhouettes.
+bool isStarShaped(const MorphSide& side);
 bool starShapeTest(const MorphState& state);
 
 enum class NicheInteriors

@@ -19,9 +19,6 @@ constexpr double kMaxArcRadius = 100.0;
 /// Metres: points nearer together are one, and an arc that rises less above its chord is a straight.
 constexpr double kResolution = 0.001;
 
-/// Enough for the resolution on an arc that rises ten metres.
-constexpr double kMaxStraightsPerArc = 100;
-
 /// A vertex of the outline, and how far the piece that ends at it rises above its chord.
 struct Piece
 {
@@ -72,10 +69,9 @@ bool isWithinLimits(double radius)
 /// Its chord alone would move the design line by the whole sagitta: 12 cm across an invert ten metres wide.
 void appendAsStraights(std::vector<MorphVertex>& vertices, const MorphSegment& arc)
 {
-    const double turnPerStraight = std::sqrt(8 * kResolution / std::abs(arc.radius()));
-    const double count = std::min(kMaxStraightsPerArc, std::ceil(std::abs(arc.sweep()) / turnPerStraight));
-    for (int i = 1; arc.isArc() && i < count; ++i)
-        vertices.push_back({arc.pointAt(i / count), 0.0});
+    const int count = arc.chordCount(kResolution);
+    for (int i = 1; i < count; ++i)
+        vertices.push_back({arc.pointAt(static_cast<double>(i) / count), 0.0});
     vertices.push_back({arc.end(), 0.0});
 }
 

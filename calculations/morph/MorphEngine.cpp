@@ -21,7 +21,6 @@ namespace
 {
 
 constexpr double kQuarterWay = 0.25;
-constexpr double kHalfWay = 0.5;
 
 bool isLoaded(const MorphSide& side)
 {
@@ -64,6 +63,8 @@ bool MorphEngine::runStages(const IVertexChain& start, const IVertexChain& end)
 {
     if (!loadProfile(kStart, start) || !loadProfile(kEnd, end))
         return false;
+    if (!m_state.settings.halfCirclesAllowed && std::ranges::any_of(m_state.sides, &MorphSide::hasHalfCircle))
+        return m_state.fail(MorphResult::HalfCircles);
 
     computeBoxes(m_state);
     if (m_state.settings.runs(kBottomStage))
@@ -84,9 +85,8 @@ bool MorphEngine::loadProfile(int side, const IVertexChain& chain)
     MorphProfile& profile = m_state.sides[side].profile;
     if (profile.load(chain) != LoadResult::Loaded)
         return m_state.fail(MorphResult::ProfileFailed, side);
-    if (!m_state.settings.halfCirclesAllowed && profile.hasHalfCircle())
-        return m_state.fail(MorphResult::HalfCircles);
 
+    m_state.sides[side].hasHalfCircle = profile.hasHalfCircle();
     profile.standardise();
     if (removeLoops(profile))
         return true;
@@ -117,7 +117,7 @@ bool MorphEngine::pairRoundPole()
     markNicheLinks(m_state);
     const bool starShaped = starShapeTest(m_state);
 
-    // Rays cut corners and cannot see behind an overhang, so they stand in for the vertices only as a last resort.
+    // Rays give no arcs and cannot see behind an overhang, so they stand in for the vertices only as a last resort.
     const std::size_t bottomPoints = m_state.sides[kStart].polyline.size();
     if (m_state.settings.polylineMode == PolylineMode::Vertices && pairBySteps(PolylineMode::Vertices, starShaped))
         return true;

@@ -9,6 +9,9 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kFullTurn = 2 * kPi;
 constexpr double kDegree = kPi / 180;
 
+/// As a share of a length or of the range of stationing.
+constexpr double kHalfWay = 0.5;
+
 /// Straight down from the pole, as a polar angle.
 constexpr double kDownwards = 1.5 * kPi;
 

@@ -110,7 +110,7 @@ void MorphProfile::standardise()
         const MorphSegment& drawn = segment(reverse ? -i : i);
         const MorphSegment piece = reverse ? MorphSegment(drawn.end(), drawn.start(), -drawn.radius()) : drawn;
         if (std::abs(piece.sweep()) > kMaxSweep)
-            vertices.push_back({piece.pointAt(0.5), piece.radius()});
+            vertices.push_back({piece.middle(), piece.radius()});
         vertices.push_back({piece.end(), piece.radius()});
     }
     std::rotate(vertices.begin(), std::ranges::min_element(vertices, isLower), vertices.end());

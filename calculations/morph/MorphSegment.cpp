@@ -11,6 +11,9 @@ namespace QDX::Calculations::Morph
 namespace
 {
 
+/// Enough to follow an arc that rises ten metres to the millimetre.
+constexpr double kMaxChords = 100;
+
 bool coincide(const Point2D& a, const Point2D& b)
 {
     return squaredDistance(a, b) <= kPointTolerance * kPointTolerance;
@@ -105,6 +108,26 @@ Point2D MorphSegment::pointAt(double fraction) const
     return isArc() ? m_centre + rotated(start() - m_centre, fraction * m_sweep) : interpolate(start(), m_end, fraction);
 }
 
+Point2D MorphSegment::middle() const
+{
+    return pointAt(kHalfWay);
+}
+
+double MorphSegment::fractionAt(const Point2D& point) const
+{
+    // Measured from the start, the end of a half circle could come out half a turn either way.
+    const double fraction = isArc() ? kHalfWay + turnBetween(middle() - m_centre, point - m_centre) / m_sweep
+                                    : m_chord.distanceAlong(point) / m_chordLength;
+    return std::clamp(fraction, 0.0, 1.0);
+}
+
+int MorphSegment::chordCount(double tolerance, double share) const
+{
+    // A chord across the turn t falls short of its arc by radius * t^2 / 8.
+    const double count = std::abs(m_sweep) * share * std::sqrt(std::abs(m_radius) / (8 * tolerance));
+    return count > 1 ? static_cast<int>(std::min(std::ceil(count), kMaxChords)) : 1;
+}
+
 Point2D MorphSegment::tangentAt(const Point2D& point) const
 {
     return isArc() ? rightNormal(point - m_centre) / m_radius : m_chord.direction;
@@ -137,7 +160,7 @@ std::optional<Point2D> intersectSegments(const MorphSegment& a, const MorphSegme
     const auto counts = [&](const Point2D& point)
     {
         const bool isJoint = (bFollowsA && a.isNextVertex(point)) || (aFollowsB && a.isVertex(point));
-        return !isJoint && a.inExtent(point) && b.inExtent(point) && a.onSegment(point) && b.onSegment(point);
+        return !isJoint && a.contains(point) && b.contains(point);
     };
 
     if (const auto points = intersectExtended(a, b))

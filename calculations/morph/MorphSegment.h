@@ -47,6 +47,13 @@ public:
 
     /// At a fraction of the length.
     Point2D pointAt(double fraction) const;
+    Point2D middle() const;
+
+    /// The fraction of the length, from 0 to 1, at which a point of the segment lies.
+    double fractionAt(const Point2D& point) const;
+
+    /// How many equal chords follow a share of the segment within the tolerance: at least one, at most 100.
+    int chordCount(double tolerance, double share = 1.0) const;
 
     /// The direction of travel, of length 1, at a point of the segment.
     Point2D tangentAt(const Point2D& point) const;
@@ -56,6 +63,8 @@ public:
 
     /// Whether the point lies between the perpendiculars at the two ends.
     bool inExtent(const Point2D& point) const;
+
+    bool contains(const Point2D& point) const { return inExtent(point) && onSegment(point); }
 
     bool isVertex(const Point2D& point) const;
     bool isNextVertex(const Point2D& point) const;

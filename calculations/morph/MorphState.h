@@ -101,6 +101,7 @@ struct PolylinePoint
 struct MorphSide
 {
     MorphProfile profile;
+    bool hasHalfCircle = false; ///< as it was drawn
     Box box;
     Bottom bottom; ///< when both sides have one
     Base base;

@@ -166,15 +166,14 @@ Point2D interiorDirection(const MorphSide& side, const Niche& niche, double open
 
 double interiorCorner(const MorphSide& side, const Niche& niche, int vertex)
 {
-    constexpr double kMiddle = 0.5;
     const Line across{side.profile.point(vertex), openingOf(side, niche).chord().direction};
     const auto onFirstWall = intersectLines(across, niche.firstWall.line);
     const auto onSecondWall = intersectLines(across, niche.secondWall.line);
     if (!onFirstWall || !onSecondWall)
-        return kMiddle;
+        return kHalfWay;
 
     const double width = across.distanceAlong(*onSecondWall) - across.distanceAlong(*onFirstWall);
-    return width < kTipWidth ? kMiddle : std::clamp(-across.distanceAlong(*onFirstWall) / width, 0.0, 1.0);
+    return width < kTipWidth ? kHalfWay : std::clamp(-across.distanceAlong(*onFirstWall) / width, 0.0, 1.0);
 }
 
 } // namespace QDX::Calculations::Morph

@@ -1,6 +1,7 @@
 #include "calculations/morph/Polylines.h"
 
 #include "calculations/morph/Niches.h"
+#include "calculations/morph/RayGaps.h"
 #include "calculations/morph/Rays.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ Point2D backOfNiche(const MorphSide& side, const Niche& niche, const Point2D& on
     const double share = shareOf(openingOf(side, niche), onOpening);
     const Line ray{onOpening, interiorDirection(side, niche, share)};
     const auto hit = findRayHit(ray, side.profile, niche.begin + 1, niche.end - 1);
-    return hit ? hit->point : side.profile.point(share < 0.5 ? niche.begin + 1 : niche.end - 1);
+    return hit ? hit->point : side.profile.point(share < kHalfWay ? niche.begin + 1 : niche.end - 1);
 }
 
 bool addPolygonPoint(MorphState& state, MorphSide& side, const LinkEnd& step)
@@ -110,6 +111,8 @@ bool buildPolylines(MorphState& state)
         for (const int s : kSides)
             if (!addPolygonPoint(state, state.sides[s], step[s]))
                 return false;
+
+    closeRayGaps(state);
     return true;
 }
 

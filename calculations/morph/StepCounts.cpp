@@ -8,6 +8,9 @@ namespace QDX::Calculations::Morph
 namespace
 {
 
+/// The two ends of an arc.
+constexpr int kMinArcSteps = 2;
+
 /// The whole number in a quotient, which rounding must not leave one short.
 int wholeSteps(double quotient, int least)
 {
@@ -18,7 +21,7 @@ int wholeSteps(double quotient, int least)
 
 int arcStepCount(const MorphSettings& settings, double circumference, double length)
 {
-    return wholeSteps(length / circumference * settings.divisions, 2);
+    return wholeSteps(length / circumference * settings.divisions, kMinArcSteps);
 }
 
 AngularSteps angularStepCount(const MorphSettings& settings, const PerSide<double>& begin, const PerSide<double>& end)

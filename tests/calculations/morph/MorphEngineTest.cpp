@@ -19,7 +19,7 @@ void expectRaysReproduce(MorphEngine& engine, double stationing, const Outline& 
     const MorphProfile* profile = engine.profileAt(stationing);
     ASSERT_TRUE(profile);
     EXPECT_TRUE(std::ranges::none_of(profile->segments(), &MorphSegment::isArc));
-    EXPECT_LE(gaugeOf(*profile).deviationFrom(gaugeOf(expected)), 0.1);
+    EXPECT_LE(gaugeOf(*profile).deviationFrom(gaugeOf(expected)), 0.025);
 }
 
 TEST(MorphEngine, ReproducesStarShapedProfilesAndNichesWithRays)
@@ -32,6 +32,25 @@ TEST(MorphEngine, ReproducesStarShapedProfilesAndNichesWithRays)
         MorphEngine engine = morphed(start, niche, PolylineMode::Rays);
         expectRaysReproduce(engine, 0, start);
         expectRaysReproduce(engine, 1, niche);
+    }
+}
+
+TEST(MorphEngine, KeepsWhatLiesBetweenItsRaysInNichesAndTrenches)
+{
+    // No ray between the walls of this niche reaches the top of its round back.
+    Outline roundBack = Outline::polygon({{-4, 0}, {4, 0}, {4, 2}, {5, 2}, {4, 4}, {3, 4}, {0, 5}, {-4, 4}});
+    roundBack.segments[3].radius = -1.12;
+    const Outline chamfered =
+        Outline::polygon({{-4, 0}, {4, 0}, {4, 2}, {5, 2}, {7, 2.1}, {7, 2.9}, {5, 3}, {4, 3}, {4, 5}, {-4, 5}});
+    const Outline trench =
+        Outline::polygon({{-4, 0}, {2, 0}, {2, -0.6}, {3.5, -0.6}, {3.5, 0}, {4, 0}, {4, 5}, {-4, 5}});
+
+    const Outline horseshoe = morphProfile("horseshoe");
+    for (const Outline& start : {roundBack, chamfered, trench})
+    {
+        MorphEngine engine = morphed(start, horseshoe, PolylineMode::Rays);
+        expectRaysReproduce(engine, 0, start);
+        expectRaysReproduce(engine, 1, horseshoe);
     }
 }
 
