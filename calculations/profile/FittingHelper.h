@@ -29,6 +29,7 @@ public:
 
     /// The direct least-squares ellipse, fitted at most `iterations` times. After each fit the points more than three
     /// mean residuals off lose their flag in `inliers`. The result is the last fit that succeeded.
+    /// It takes five points to fix an ellipse: three or four give any one of those that pass through them.
     static FittingResult ellipseFitFitzgibbon(const std::vector<Point2D>& points, std::vector<bool>& inliers,
                                               int iterations);
 
