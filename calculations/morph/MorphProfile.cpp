@@ -19,6 +19,9 @@ constexpr double kRadiusShortfall = 0.002;
 /// Nearer to a half circle, a small change of the chord moves the centre a long way.
 constexpr double kMaxSweep = 150 * kDegree;
 
+/// Metres by which the centres of two arcs of one circle may differ, when drawn to the millimetre.
+constexpr double kCentreTolerance = 0.01;
+
 bool isUsable(const MorphVertex& vertex)
 {
     return std::isfinite(vertex.point.x) && std::isfinite(vertex.point.y) && !std::isnan(vertex.radius);
@@ -181,6 +184,13 @@ bool MorphProfile::hasHalfCircle() const
 {
     return std::ranges::any_of(m_segments, [](const MorphSegment& piece)
                                { return piece.isArc() && std::abs(piece.radius()) <= piece.chordLength() / 2 + kEps; });
+}
+
+bool MorphProfile::onlyDividesCircle(int vertex) const
+{
+    const MorphSegment& before = segment(vertex - 1);
+    const MorphSegment& after = segment(vertex);
+    return before.isArc() && after.isArc() && agreeWithin(before.centre(), after.centre(), kCentreTolerance);
 }
 
 } // namespace QDX::Calculations::Morph

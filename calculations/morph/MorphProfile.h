@@ -67,6 +67,9 @@ public:
     Box boundingBox() const;
     bool hasHalfCircle() const;
 
+    /// Whether the arcs on both sides of the vertex are parts of one circle.
+    bool onlyDividesCircle(int vertex) const;
+
 private:
     void prepare(const std::vector<MorphVertex>& vertices);
 

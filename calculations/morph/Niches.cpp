@@ -16,6 +16,10 @@ namespace
 /// What opens wider than this, as seen from the pole, is the vault above two corbels or the pit between two walkways.
 constexpr double kMaxOpeningAngle = 60 * kDegree;
 
+/// Metres to either side of a vertex over which its turn is judged. The whole chord of a long arc would hide the edge
+/// of a niche in a curved wall.
+constexpr double kTurnReach = 2.0;
+
 /// Metres between its walls below which a niche ends in a tip.
 constexpr double kTipWidth = 0.001;
 
@@ -29,7 +33,11 @@ enum class Bulge
 
 bool turnsOutwardsAt(const MorphProfile& profile, int vertex)
 {
-    return profile.segment(vertex - 1).chord().distanceTo(profile.point(vertex + 1)) > kLineTolerance;
+    const auto reachOn = [](const MorphSegment& segment) { return std::min(kTurnReach / segment.length(), 1.0); };
+    const MorphSegment& before = profile.segment(vertex - 1);
+    const MorphSegment& after = profile.segment(vertex);
+    const Line arriving = lineThrough(before.pointAt(1 - reachOn(before)), before.end());
+    return arriving.distanceTo(after.pointAt(reachOn(after))) > kLineTolerance && !profile.onlyDividesCircle(vertex);
 }
 
 /// Whether the outline between two vertices keeps to one side of an opening that faces the pole.

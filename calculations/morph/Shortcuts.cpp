@@ -16,9 +16,6 @@ constexpr double kMaxChordTurn = 20 * kDegree;
 /// A vertex that only divides a circle may not travel round it: it would take the short cut, through the opening.
 constexpr double kMaxTurnOnCircle = 1 * kDegree;
 
-/// Metres by which the centres of two arcs of one circle may differ, when drawn to the millimetre.
-constexpr double kCentreTolerance = 0.01;
-
 /// The end vertex that pairs with start vertex 0, so that all vertices together travel least.
 int bestPair(const MorphProfile& start, const MorphProfile& end)
 {
@@ -38,13 +35,6 @@ int bestPair(const MorphProfile& start, const MorphProfile& end)
     return best;
 }
 
-bool onlyDividesCircle(const MorphProfile& profile, int vertex)
-{
-    const MorphSegment& before = profile.segment(vertex - 1);
-    const MorphSegment& after = profile.segment(vertex);
-    return before.isArc() && after.isArc() && agreeWithin(before.centre(), after.centre(), kCentreTolerance);
-}
-
 /// Compares two vertices and the segments that leave them.
 bool areAlike(const MorphProfile& start, int startVertex, const MorphProfile& end, int endVertex)
 {
@@ -53,7 +43,7 @@ bool areAlike(const MorphProfile& start, int startVertex, const MorphProfile& en
     if (a.arcSense() != b.arcSense() || dot(a.chord().direction, b.chord().direction) < std::cos(kMaxChordTurn))
         return false;
 
-    return !onlyDividesCircle(start, startVertex) || !onlyDividesCircle(end, endVertex) ||
+    return !start.onlyDividesCircle(startVertex) || !end.onlyDividesCircle(endVertex) ||
            dot(a.tangentAt(a.start()), b.tangentAt(b.start())) >= std::cos(kMaxTurnOnCircle);
 }
 

@@ -126,6 +126,21 @@ TEST(ThProfileMorpher, KeepsACircleRoundWhereverItsArcsAreDivided)
         expectMorphs(turned(0), turned(degrees * Morph::kDegree), 0.5, turned(0), 0.001);
 }
 
+TEST(ThProfileMorpher, KeepsANicheInACurvedWallHoweverTheWallIsDivided)
+{
+    const auto ringWithNiche = [](const std::vector<Point2D>& divisions)
+    {
+        std::vector<Point2D> corners{{4.8, -1.4}, {6.5, 0}, {4.8, 1.4}};
+        corners.insert(corners.end(), divisions.begin(), divisions.end());
+        Outline ring = Outline::polygon(corners);
+        for (std::size_t i = 2; i < ring.segments.size(); ++i)
+            ring.segments[i].radius = -5;
+        return ring;
+    };
+    const Outline inLongArcs = ringWithNiche({{-4.8, 1.4}, {-4.8, -1.4}});
+    expectMorphs(inLongArcs, ringWithNiche({{3, 4}, {-4, 3}, {-4, -3}, {3, -4}}), 0.5, inLongArcs, 0.002);
+}
+
 TEST(ThProfileMorpher, MovesTheCornersOfLikeProfilesInStraightLines)
 {
     const auto rectangle = [](double right, double top) {
