@@ -84,10 +84,12 @@ bool CTalveroDirevalIntersector::findCrossing(int index, int direction, CTalvero
     const ENHPoint to = gridPointOnRock(m_model, bracket.before);
     ENHPoint point;
     pointAtDistanceTowards(from, to, share * (to - from).length(), point);
-    anglesToAimAt(m_model, point, crossing.hz, crossing.v);
 
     // In the stage's own plane, with its cross slope and tilt, as the measured points are.
-    return m_model.getProjectHelper()->talveroCalculatorHelper().tryCalculateToAxis(point, crossing.axisPoint);
+    if (!m_model.getProjectHelper()->talveroCalculatorHelper().tryCalculateToAxis(point, crossing.axisPoint))
+        return false;
+    anglesToAimAt(m_model, point, crossing.hz, crossing.v);
+    return true;
 }
 
 } // namespace QDXApplications

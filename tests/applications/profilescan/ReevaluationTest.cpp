@@ -340,5 +340,13 @@ TEST_F(Reevaluation, HoldsEachPointOfAStringWithTheCorrectionItWasMeasuredWith)
     EXPECT_NEAR(offset1(), -5.0, kAllowed);
 }
 
+TEST_F(Reevaluation, SaysSoWhenACrossingCannotBePlacedOnTheAxis)
+{
+    begin(kStringScan);
+    play("aim 168.1891 100", "key F4", "set 4 1", "set 5 1e300", "key F1", "key F1", "wait", "key F12", "wait");
+    play("key F11", "expect No crossing", "key F1", "expect F11 Crossings");
+    EXPECT_FALSE(instrument().IsBusy());
+}
+
 } // namespace
 } // namespace QDX::Testing
