@@ -130,7 +130,7 @@ TEST(ThProfileMorpher, KeepsANicheInACurvedWallHoweverTheWallIsDivided)
 {
     const auto ringWithNiche = [](const std::vector<Point2D>& divisions)
     {
-        std::vector<Point2D> corners{{4.8, -1.4}, {6.5, 0}, {4.8, 1.4}};
+        std::vector<Point2D> corners{{4.8, -1.4}, {6.5, 0.5}, {4.8, 1.4}};
         corners.insert(corners.end(), divisions.begin(), divisions.end());
         Outline ring = Outline::polygon(corners);
         for (std::size_t i = 2; i < ring.segments.size(); ++i)
