@@ -33,7 +33,6 @@ public:
         m_version = version;
     }
 
-    bool IsReading() const { return m_reading; }
     /// Whether the record holds what came with that version. False after a failed read, which ends loops.
     bool Has(int since) const { return m_version >= since && !(m_reading && m_archive->HasFailed()); }
 

@@ -23,7 +23,6 @@ public:
     ~ComboLineCtrlC() override;
 
     void SetCaption(StringC caption) { m_caption = std::move(caption); }
-    const StringC& GetCaption() const { return m_caption; }
     /// Whether the unit stands behind a distance or an angle, as it does at first.
     void SetFlag(bool showUnit) { m_showUnit = showUnit; }
 
@@ -32,8 +31,6 @@ public:
     // Each of these throws std::bad_cast on a field of another kind.
     NumberValueC& GetDistanceInput() const { return dynamic_cast<NumberValueC&>(*m_value); }
     NumberValueC& GetAngleInput() const { return GetDistanceInput(); }
-    NumberValueC& GetHzAngleInput() const { return GetAngleInput(); }
-    NumberValueC& GetVAngleInput() const { return GetAngleInput(); }
     IntegerValueC& GetIntegerInput() const { return dynamic_cast<IntegerValueC&>(*m_value); }
     TextValueC& GetTextInput() const { return dynamic_cast<TextValueC&>(*m_value); }
     ListValueC& GetListInput() const { return dynamic_cast<ListValueC&>(*m_value); }

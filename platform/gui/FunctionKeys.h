@@ -15,8 +15,6 @@ struct FunctionKeyC
     bool active = true;
 };
 
-using FunctionKeyBarC = std::array<FunctionKeyC, kFunctionKeyCount>;
-
 /// The part of a controller, a dialog or a message box that captions and handles F1 to F12.
 ///
 /// The keys belong to the shown dialog once it has set any of them, otherwise to its controller; they never reach a
@@ -28,7 +26,6 @@ public:
 
     /// `key` is one of F1 to F12.
     void SetFunctionKey(Key key, FunctionKeyC descriptor);
-    const FunctionKeyBarC& GetFunctionKeyBar() const { return m_bar; }
     /// Empty for a key that is inactive.
     StringC GetFunctionKeyCaption(Key key) const;
     bool HasSetFunctionKeys() const { return m_hasSetKeys; }
@@ -53,7 +50,7 @@ protected:
     virtual void OnF12() {}
 
 private:
-    FunctionKeyBarC m_bar;
+    std::array<FunctionKeyC, kFunctionKeyCount> m_bar;
     bool m_hasSetKeys = false;
 };
 

@@ -123,7 +123,6 @@ class QDX_PLATFORM_EXPORT ListValueC : public ValueC
 public:
     /// Replaces an entry of the same value.
     void AddItem(int value, StringC text) { m_items[value] = std::move(text); }
-    void RemoveItem(int value) { m_items.erase(value); }
     void RemoveAllItems() { m_items.clear(); }
     const std::map<int, StringC>& GetItems() const { return m_items; }
 

@@ -63,11 +63,7 @@ public:
     void SetValidity(Validity value, bool valid) { m_validity = valid ? m_validity | value : m_validity & ~value; }
 
     // What a backsight record tells besides.
-    ReflectorType GetReflectorType() const { return m_reflectorType; }
     const StringC& GetReflectorName() const { return m_reflectorName; }
-    double GetReflectorConstant() const { return m_reflectorConstant; }
-    GeoMath::DateTime GetTime() const { return m_time; }
-    int GetBacksightField(BacksightField field) const { return m_fields.at(static_cast<std::size_t>(field)); }
 
     void SetReflectorType(ReflectorType type) { m_reflectorType = type; }
     void SetReflectorName(const StringC& name) { m_reflectorName = name; }

@@ -26,14 +26,6 @@ void MeasurementC::Init()
     TotalStation::Instance().ForgetDistance();
 }
 
-bool MeasurementC::SetMode(MeasMode mode)
-{
-    if (!AcceptsMode(mode))
-        return false;
-    m_mode = mode;
-    return true;
-}
-
 void MeasurementC::StartRequest(const MeasCommandC& command, double hz, double v)
 {
     m_task.m_command = command;

@@ -60,9 +60,8 @@ public:
 
     /// Begins afresh: the last distance is no longer valid.
     void Init();
-    /// False, and the mode stays, unless AcceptsMode.
-    bool SetMode(MeasMode mode);
-    MeasMode GetMode() const { return m_mode; }
+    /// This instrument has one way to measure, so it only asks AcceptsMode.
+    bool SetMode(MeasMode mode) const { return AcceptsMode(mode); }
 
     /// The telescope takes the angles (radians, Hz oriented) at once if the command positions it. OnRequestDone comes
     /// once, later, from the loop. The instrument has one request at a time: one that was pending never completes.
@@ -101,7 +100,6 @@ private:
     std::unique_ptr<SurveyModelC> m_surveyModel;
     ABL::MeasResultsC m_results{*this};
     MeasTaskC m_task;
-    MeasMode m_mode = MeasMode::Standard;
 };
 
 } // namespace TBL
