@@ -135,11 +135,7 @@ void Host::OnException(const std::string& what)
     LoopC::Instance().Defer(
         [this, what]
         {
-            GUI::MessageDialogC box;
-            box.SetKind(GUI::MessageKind::Error, 0);
-            box.SetButtons(GUI::MessageButtons::Ok);
-            box.SetText(StringC::Format("The last step could not be completed:\n%s", what));
-            box.DoModal();
+            GUI::ShowErrorBox(StringC::Format("The last step could not be completed:\n%s", what));
             m_showsException = false;
         });
 }

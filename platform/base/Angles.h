@@ -25,7 +25,9 @@ constexpr double ConvertAngleToGon(double radians)
 namespace Math
 {
 
-constexpr double kFullCircle = 2.0 * std::numbers::pi;
+constexpr double kHalfCircle = std::numbers::pi;
+constexpr double kQuarterCircle = kHalfCircle / 2.0;
+constexpr double kFullCircle = 2.0 * kHalfCircle;
 
 /// Brings a value into [lower, upper) by whole periods. Fails, and leaves it alone, if it is not finite or the range
 /// is empty.

@@ -14,11 +14,14 @@ namespace
 {
 
 constexpr wchar_t kReplacementCharacter = L'\uFFFD';
+constexpr wchar_t kFirstSurrogate = 0xD800;
+constexpr wchar_t kLastSurrogate = 0xDFFF;
+constexpr wchar_t kLastCharacter = 0x10FFFF;
 
 bool isUnicode(wchar_t character)
 {
-    const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
-    return character >= 0 && character <= 0x10FFFF && !isSurrogate;
+    const bool isSurrogate = character >= kFirstSurrogate && character <= kLastSurrogate;
+    return character >= 0 && character <= kLastCharacter && !isSurrogate;
 }
 
 } // namespace

@@ -83,4 +83,13 @@ void MessageDialogC::PressKey(Key key)
         DeliverFunctionKey(key);
 }
 
+void ShowErrorBox(StringC text)
+{
+    MessageDialogC box;
+    box.SetKind(MessageKind::Error, 0);
+    box.SetButtons(MessageButtons::Ok);
+    box.SetText(std::move(text));
+    box.DoModal();
+}
+
 } // namespace GUI

@@ -66,4 +66,7 @@ private:
     std::optional<Key> m_pressedKey;
 };
 
+/// Shows an error without a number, and returns when its box has been closed.
+QDX_PLATFORM_EXPORT void ShowErrorBox(StringC text);
+
 } // namespace GUI

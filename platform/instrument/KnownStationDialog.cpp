@@ -1,26 +1,12 @@
 #include "platform/instrument/KnownStationDialog.h"
 
+#include "platform/base/Angles.h"
 #include "platform/gui/EditStringCtrl.h"
 #include "platform/gui/MessageDialog.h"
-#include "platform/instrument/SurveyMath.h"
 #include "platform/instrument/TotalStation.h"
 
 namespace TPI
 {
-
-namespace
-{
-
-void tellStationNotSet()
-{
-    GUI::MessageDialogC box;
-    box.SetKind(GUI::MessageKind::Error, 0);
-    box.SetButtons(GUI::MessageButtons::Ok);
-    box.SetText("The station could not be saved. The instrument stays as it was.");
-    box.DoModal();
-}
-
-} // namespace
 
 KnownStationDialog::KnownStationDialog()
 {
@@ -56,7 +42,7 @@ void KnownStationDialog::OnF1()
     if (instrument.SetStation({m_east.GetValue(), m_north.GetValue(), m_height.GetValue()}, hz))
         Close(GUI::Result::Confirm);
     else
-        tellStationNotSet();
+        GUI::ShowErrorBox("The station could not be saved. The instrument stays as it was.");
 }
 
 } // namespace TPI

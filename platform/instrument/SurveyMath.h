@@ -8,9 +8,6 @@
 namespace Math
 {
 
-inline constexpr double kHalfCircle = std::numbers::pi;
-inline constexpr double kQuarterCircle = kHalfCircle / 2.0;
-
 enum class Status
 {
     Failed = 0,
