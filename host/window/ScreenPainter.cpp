@@ -1,6 +1,7 @@
 #include "host/window/ScreenPainter.h"
 
 #include "host/Host.h"
+#include "host/window/ListPainter.h"
 #include "host/window/MapPainter.h"
 #include "host/window/RowPainter.h"
 #include "platform/gui/Screen.h"
