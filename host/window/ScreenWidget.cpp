@@ -3,6 +3,7 @@
 #include "host/Host.h"
 #include "host/window/ScreenPainter.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -38,6 +39,7 @@ ScreenWidget::ScreenWidget(std::function<void(Input)> post) : m_post(std::move(p
 {
     setFixedSize(kScreenSize);
     setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
 }
 
 void ScreenWidget::setState(GUI::ScreenState state)
@@ -51,6 +53,13 @@ void ScreenWidget::press(Key key)
     m_post([key](Host& host) { host.pressKey(key); });
 }
 
+void ScreenWidget::type(const QString& text)
+{
+    for (const char32_t character : text.toStdU32String())
+        if (QChar::isPrint(character))
+            press(Key{static_cast<int>(character)});
+}
+
 void ScreenWidget::keyPressEvent(QKeyEvent* event)
 {
     if (const std::optional<Key> key = controlKeyOf(event->key()))
@@ -61,9 +70,12 @@ void ScreenWidget::keyPressEvent(QKeyEvent* event)
             press(*key);
         return;
     }
-    for (const char32_t character : event->text().toStdU32String())
-        if (QChar::isPrint(character))
-            press(Key{static_cast<int>(character)});
+    type(event->text());
+}
+
+void ScreenWidget::inputMethodEvent(QInputMethodEvent* event)
+{
+    type(event->commitString());
 }
 
 void ScreenWidget::paintEvent(QPaintEvent* /*event*/)

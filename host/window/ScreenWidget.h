@@ -20,6 +20,8 @@ public:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    /// An accent and its letter arrive here, as one character.
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -27,6 +29,7 @@ private:
     bool focusNextPrevChild(bool /*next*/) override { return false; }
 
     void press(GUI::Key key);
+    void type(const QString& text);
 
     std::function<void(Input)> m_post;
     GUI::ScreenState m_state;

@@ -83,6 +83,16 @@ protected:
         return [=, this] { send(QKeyEvent(QEvent::KeyPress, code, {}, text, held)); };
     }
 
+    auto compose(const QString& text)
+    {
+        return [=, this]
+        {
+            QInputMethodEvent event;
+            event.setCommitString(text);
+            send(std::move(event));
+        };
+    }
+
     auto click(double x, double y)
     {
         return [=, this] { send(QMouseEvent(QEvent::MouseButtonPress, {x, y}, {x, y}, Qt::LeftButton, {}, {})); };
@@ -106,10 +116,10 @@ TEST_F(Desk, IsWorkedByMouseAndKeyboardAndClosesTheApplications)
     const auto check = [&]
     {
         EXPECT_EQ(choice.GetValue(), 7);
-        EXPECT_EQ(name.GetText(), "ü");
+        EXPECT_EQ(name.GetText(), "üé");
     };
 
-    work({click(600, 75), click(600, 120), click(600, 125), key(Qt::Key_Udiaeresis, "ü"), key(Qt::Key_F2),
+    work({click(600, 75), click(600, 120), click(600, 125), key(Qt::Key_Udiaeresis, "ü"), compose("é"), key(Qt::Key_F2),
           key(Qt::Key_F2, {}, true), click(200, 415), check});
 
     EXPECT_THAT(takeCalls(),
