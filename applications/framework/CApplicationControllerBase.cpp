@@ -12,8 +12,20 @@ namespace QDXApplications
 
 using QDXApplicationsData::TPosMethod;
 
+namespace
+{
+
 /// Lets the station setup end, and give the instrument back, before measuring takes it.
 constexpr std::chrono::milliseconds kAfterSetup{10};
+
+/// A project that is remembered and yet not loaded will be back by itself once its file is.
+StringC noProjectText(const CMainModel& model)
+{
+    return model.projectFileName().IsEmpty() ? tokenText(Text::NoProject)
+                                             : sentence({Text::NoProject, Text::LastProjectUnreadable});
+}
+
+} // namespace
 
 CApplicationControllerBase::CApplicationControllerBase(CMainModel* model, int setupChildId)
     : CControllerBase(model), m_setupChildId(setupChildId)
@@ -51,7 +63,7 @@ void CApplicationControllerBase::showProjectInfo()
 {
     const QDXApplicationsBusiness::ProjectHelper& project = *getProjectHelper();
     if (!project.projectIsSet())
-        return showStatus(Text::NoProject);
+        return showStatus(noProjectText(*getMainModel()));
     showStatus(CLabelProvider::captionValueText(Text::Heading, project.currentHeadingName()) +
                (project.isUsbProject() ? " [USB]" : ""));
 }
@@ -60,7 +72,7 @@ bool CApplicationControllerBase::requireProject()
 {
     if (getProjectHelper()->projectIsSet())
         return true;
-    showInformation(Message::Project, Text::NoProject);
+    showInformation(Message::Project, noProjectText(*getMainModel()));
     return false;
 }
 

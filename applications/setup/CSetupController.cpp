@@ -81,8 +81,10 @@ void CSetupController::OnActivate()
 
     const GUI::HourglassC busy;
     CMeasControllerBase::OnActivate();
-    readControlPoints();
-    checkNumberOfControlPoints();
+    if (readControlPoints())
+        checkNumberOfControlPoints();
+    else
+        showError(Message::ControlPointCount, Text::ControlJobUnreadable);
     getMainModel()->readPersistentData();
     getMainModel()->restoreLastProject();
     logSetupStarted(*getSetupModel());
@@ -129,16 +131,17 @@ void CSetupController::createDialogs()
     m_setPositionPage = &addDialog<CSetupDlgWizardPageSetPosition>(Dialog::SetPosition);
 }
 
-void CSetupController::readControlPoints()
+bool CSetupController::readControlPoints()
 {
     std::map<StringC, QDX::Calculations::ENHPoint> points;
-    HALTools::Verify(getMainModel()->getDbAccess()->readAllPointsFromControlJob(points), "false");
+    const bool wasRead = HALTools::Verify(getMainModel()->getDbAccess()->readAllPointsFromControlJob(points), "false");
 
     CSetupModel& model = *getSetupModel();
     model.clearControlPoints();
     for (const auto& [id, point] : points)
         model.addControlPoint(id, point);
     showStatus(sentence({StringC::Format("%d", model.getNumberOfControlPoints()), Text::ControlPointsRead}));
+    return wasRead;
 }
 
 void CSetupController::checkNumberOfControlPoints()

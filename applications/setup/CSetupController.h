@@ -44,7 +44,7 @@ private:
 
     // From page to page.
     void createDialogs();
-    void readControlPoints();
+    bool readControlPoints();
     void checkNumberOfControlPoints();
     void onMenuEvent(int event, int item);
     void onDialogLeft(int dialogId, int result);

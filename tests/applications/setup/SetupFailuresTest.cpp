@@ -83,7 +83,7 @@ TEST_F(SetupFailure, MoreThan500ControlPointsAreAnnounced)
 TEST_F(SetupFailure, AnUnreadableControlJobIsReported)
 {
     job(ABL::Job::Control).FailNext(ODM::DbFault::Read);
-    play("choose 3", "expect too few points", "key F1", "expect 0 control points read");
+    play("choose 3", "expect The control job cannot be read", "key F1", "expect 0 control points read");
     EXPECT_THAT(takeAssertions(), ElementsAre("false", "false"));
 }
 
