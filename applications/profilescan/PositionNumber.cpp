@@ -21,4 +21,12 @@ void refreshNextPosNumber(CMainModel& model)
     scan.setNextPosNumber(std::max(chosen, model.getDbAccess()->findHighestPosNumber() + 1));
 }
 
+void takeNextPosNumber(CMainModel& model)
+{
+    refreshNextPosNumber(model);
+    CTalVeroModel& scan = *model.getTalVeroModel();
+    scan.setPosNumber(scan.getNextPosNumber());
+    scan.setNextPosNumber(scan.getNextPosNumber() + 1);
+}
+
 } // namespace QDXApplications

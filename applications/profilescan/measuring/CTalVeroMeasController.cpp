@@ -217,12 +217,9 @@ void CTalVeroMeasController::OnChildControllerEnded(int childId, int /*result*/)
 
 void CTalVeroMeasController::startNewPosition()
 {
-    // The job has the last word: the settings may be older than it, after a flat battery or on a full memory.
-    refreshNextPosNumber(*getMainModel());
+    takeNextPosNumber(*getMainModel());
 
     CTalVeroModel& scan = *getTalVeroModel();
-    scan.setPosNumber(scan.getNextPosNumber());
-    scan.setNextPosNumber(scan.getNextPosNumber() + 1);
     scan.setMeasNumber(1);
     scan.setMeasInfoNumber(1);
     scan.setPointNumber(0);
@@ -299,7 +296,11 @@ bool CTalVeroMeasController::startApplicationRun()
         CreateApplicationRef(kApplicationName, kApplicationKind, CDbAccess::kApplicationId, kApplicationVersion);
     if (run.IsNull())
         return false;
-    getMainModel()->getDbAccess()->setApplicationInstance(run);
+    CDbAccess& job = *getMainModel()->getDbAccess();
+    // On a full memory the job may not even have opened when the position got its number.
+    if (getTalVeroModel()->getPosNumber() <= job.findHighestPosNumber())
+        takeNextPosNumber(*getMainModel());
+    job.setApplicationInstance(run);
     GetMeasResults().SetModeFlags(kPointModeFlags);
     GetMeasResults().SetApplication(run);
     TracePrintf("Appl Ref created\n");
