@@ -2,6 +2,7 @@
 
 #include "platform/base/DateTime.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace QDXApplications
@@ -49,10 +50,14 @@ bool CLogFile::write(const std::string& line) const
 {
     if (!isFlagSet(Enabled))
         return true;
-    std::ofstream file(m_fileName, std::ios::app | std::ios::binary);
+    std::ofstream file(m_fileName, std::ios::app | std::ios::ate | std::ios::binary);
+    const std::streamoff formerSize = file.tellp();
     file << line + "\r\n";
     // A full memory shows only when the buffer is handed over.
     file.close();
+    // Half a line would pass for a coordinate with fewer digits.
+    if (std::error_code ignored; !file.good() && formerSize >= 0)
+        std::filesystem::resize_file(m_fileName, formerSize, ignored);
     return file.good();
 }
 

@@ -28,7 +28,7 @@ public:
     void setFileName(const std::string& path) { m_fileName = path; }
     void setTag(const std::string& tag) { m_tag = tag; }
 
-    /// False when the line did not reach the file whole. A disabled log writes nothing and answers true.
+    /// False, with none of it in the file, when the line does not fit. A disabled log writes nothing and answers true.
     bool writeLine(const std::string& text) const;
     /// A line of asterisks, without time and tag.
     bool writeSeparator() const;

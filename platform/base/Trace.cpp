@@ -48,6 +48,8 @@ void WriteTrace(const char* file, int line, const StringC& text)
     message.erase(message.find_last_not_of("\r\n") + 1);
     const GeoMath::CalendarTime now = GeoMath::SplitDateTime(GuiPlus::GetCurrentDateTime());
 
+    // A memory that was full may have room again.
+    trace().stream.clear();
     // Flushed line by line: the last lines before a flat battery are the ones that matter.
     trace().stream << fmt::format("{}-{:02}-{:02} {:02}:{:02}:{:02} {}:{} {}\n", now.year, now.month, now.day, now.hour,
                                   now.minute, now.second, file, line, message)
