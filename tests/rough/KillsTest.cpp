@@ -1,3 +1,4 @@
+#include "tests/fixture/HostProgram.h"
 #include "tests/rough/ChildProcess.h"
 #include "tests/rough/Dice.h"
 #include "tests/rough/RoughTest.h"
@@ -39,7 +40,7 @@ protected:
         switchOff();
         const std::filesystem::path script = state().parent_path() / "scans";
         writeFile(script, scansFrom(m_scan + 1));
-        ChildProcess program({QDX_HOST_PROGRAM, "--headless", "--site", exampleFile("sites/tunnel"), "--state", state(),
+        ChildProcess program({hostProgram(), "--headless", "--site", exampleFile("sites/tunnel"), "--state", state(),
                               "--script", script});
 
         // The settings are written in few of the moments, which would go untried if all had the same chance.

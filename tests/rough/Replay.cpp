@@ -1,5 +1,7 @@
 #include "tests/rough/Replay.h"
 
+#include "tests/fixture/HostProgram.h"
+
 #include <utility>
 
 namespace QDX::Testing
@@ -9,8 +11,8 @@ Replay::Replay(std::filesystem::path file, const std::filesystem::path& site) : 
 {
     std::filesystem::create_directories(m_file.parent_path());
     m_out.open(m_file);
-    m_out << "set -e\nstate=$(mktemp -d)\nplay() { " << std::filesystem::path(QDX_HOST_PROGRAM) << " --headless --site "
-          << site << " --state \"$state\" --script /dev/stdin; }\n";
+    m_out << "set -e\nstate=$(mktemp -d)\nplay() { " << hostProgram() << " --headless --site " << site
+          << " --state \"$state\" --script /dev/stdin; }\n";
 }
 
 void Replay::switchOn()
