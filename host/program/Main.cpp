@@ -1,8 +1,11 @@
 #include "host/Player.h"
+#include "host/window/OffscreenConsole.h"
 #include "host/window/Toolkit.h"
+#include "host/window/Window.h"
 
 #include <CLI/CLI.hpp>
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -27,6 +30,17 @@ struct Options
     std::optional<std::string> script;
     bool headless = false;
 };
+
+ExitStatus fail(ExitStatus status, const std::string& reason)
+{
+    std::cerr << "qdx-host: " << reason << '\n';
+    return status;
+}
+
+[[noreturn]] void leaveWithoutDisplay()
+{
+    std::_Exit(fail(CannotStart, "cannot open the display; --headless needs none"));
+}
 
 Script readScript(const std::string& file)
 {
@@ -58,19 +72,18 @@ std::optional<std::string> run(const Options& options)
     // All that can be refused comes before the host, which is the first to touch the state.
     Site site = readSite(options.site);
     const std::optional<Script> script = options.script ? std::optional(readScript(*options.script)) : std::nullopt;
-    if (!options.headless && !hasDisplay())
-        throw std::runtime_error("there is no display; --headless needs none");
     const PlugIn plugIn(plugInFile());
+    std::optional<Toolkit> desktop;
+    if (!options.headless)
+        desktop.emplace(leaveWithoutDisplay);
 
     Host host(std::move(site), {fs::path(options.site) / "usb", options.state}, plugIn);
-    const std::unique_ptr<Console> console = options.headless ? openHeadlessConsole() : openWindow(host);
+    std::unique_ptr<Console> console;
+    if (desktop)
+        console = std::make_unique<Window>(host);
+    else
+        console = std::make_unique<OffscreenConsole>();
     return script ? playScript(*script, host, *console, std::cout) : workByHand(host, *console);
-}
-
-ExitStatus fail(ExitStatus status, const std::string& reason)
-{
-    std::cerr << "qdx-host: " << reason << '\n';
-    return status;
 }
 
 } // namespace
@@ -88,7 +101,9 @@ int main(int argc, char** argv)
         ->type_name("DIR")
         ->check(notEmpty)
         ->required();
-    commandLine.add_option("--script", options.script, "Commands to play, one a line")->type_name("FILE");
+    commandLine.add_option("--script", options.script, "Commands to play, one a line")
+        ->type_name("FILE")
+        ->check(notEmpty);
     commandLine.add_flag("--headless", options.headless, "No window, and a virtual clock");
 
     try

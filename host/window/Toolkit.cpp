@@ -1,10 +1,7 @@
 #include "host/window/Toolkit.h"
 
-#include "host/window/ScreenPainter.h"
-#include "host/window/Window.h"
 #include "platform/base/Trace.h"
 
-#include <QApplication>
 #include <clocale>
 #include <iostream>
 
@@ -13,76 +10,38 @@ namespace QDX::Host
 namespace
 {
 
-constexpr const char* kPlatformVariable = "QT_QPA_PLATFORM";
+/// Set only while Qt starts.
+Toolkit::NoDisplayHandler noDisplayHandler = nullptr;
 
-/// Standard error is for the reason of a failure; Qt's remarks go to the trace.
+/// Standard error is for the reason of a failure.
 void onQtMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message)
 {
     Utilities::TracePrintf("Qt: %s", message.toStdWString());
-    if (type == QtFatalMsg)
-        std::cerr << message.toStdString() << '\n';
+    if (type != QtFatalMsg)
+        return;
+    if (noDisplayHandler)
+        noDisplayHandler();
+    std::cerr << message.toStdString() << '\n';
 }
 
-/// Qt, for as long as this lives.
-class Toolkit
+QtMessageHandler takeOverMessages(Toolkit::NoDisplayHandler onNoDisplay)
 {
-public:
-    Toolkit()
-    {
-        // Qt adopts the user's locale, whose decimal comma must not get into logs and lists.
-        std::setlocale(LC_NUMERIC, "C");
-    }
-
-    ~Toolkit() { qInstallMessageHandler(m_formerHandler); }
-
-private:
-    QtMessageHandler m_formerHandler = qInstallMessageHandler(onQtMessage);
-    std::string m_name = "qdx-host";
-    std::array<char*, 2> m_arguments{m_name.data(), nullptr};
-    int m_argumentCount = 1;
-    QApplication m_application{m_argumentCount, m_arguments.data()};
-};
-
-class OffscreenConsole : public HeadlessConsole
-{
-public:
-    bool saveScreenshot(const GUI::ScreenState& screen, const std::filesystem::path& file) override
-    {
-        if (!m_toolkit)
-        {
-            qputenv(kPlatformVariable, "offscreen");
-            m_toolkit.emplace();
-        }
-        return saveAsPng(screen, file);
-    }
-
-private:
-    std::optional<Toolkit> m_toolkit;
-};
-
-/// The toolkit comes first, so that it outlives the window.
-class DesktopWindow : private Toolkit, public Window
-{
-public:
-    using Window::Window;
-};
+    noDisplayHandler = onNoDisplay;
+    return qInstallMessageHandler(onQtMessage);
+}
 
 } // namespace
 
-bool hasDisplay()
+Toolkit::Toolkit(NoDisplayHandler onNoDisplay) : m_formerHandler(takeOverMessages(onNoDisplay))
 {
-    return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", kPlatformVariable},
-                               [](const char* variable) { return !qEnvironmentVariableIsEmpty(variable); });
+    noDisplayHandler = nullptr;
+    // Qt adopts the user's locale, whose decimal comma must not get into logs and lists.
+    std::setlocale(LC_NUMERIC, "C");
 }
 
-std::unique_ptr<Console> openWindow(Host& host)
+Toolkit::~Toolkit()
 {
-    return std::make_unique<DesktopWindow>(host);
-}
-
-std::unique_ptr<Console> openHeadlessConsole()
-{
-    return std::make_unique<OffscreenConsole>();
+    qInstallMessageHandler(m_formerHandler);
 }
 
 } // namespace QDX::Host

@@ -1,20 +1,28 @@
 #pragma once
 
-#include "host/Console.h"
-
-#include <memory>
+#include <QApplication>
+#include <array>
+#include <string>
 
 namespace QDX::Host
 {
 
-class Host;
+/// Qt, for as long as this lives; one at a time. Its remarks go to the trace.
+class Toolkit
+{
+public:
+    using NoDisplayHandler = void (*)();
 
-/// Whether there is a display to open a window on.
-bool hasDisplay();
+    /// Qt aborts the process when it cannot reach a display. Just before, `onNoDisplay` may end it in a better way.
+    explicit Toolkit(NoDisplayHandler onNoDisplay = nullptr);
+    ~Toolkit();
 
-/// A window, or a console that needs no display and yet takes screenshots. Either starts Qt when it first needs it;
-/// destroy the console before the host.
-std::unique_ptr<Console> openWindow(Host& host);
-std::unique_ptr<Console> openHeadlessConsole();
+private:
+    QtMessageHandler m_formerHandler;
+    std::string m_name = "qdx-host";
+    std::array<char*, 2> m_arguments{m_name.data(), nullptr};
+    int m_argumentCount = 1;
+    QApplication m_application{m_argumentCount, m_arguments.data()};
+};
 
 } // namespace QDX::Host

@@ -21,6 +21,7 @@ class TelescopePanel;
 class Window : public QWidget, public Console
 {
 public:
+    /// Needs a Toolkit that outlives it.
     explicit Window(Host& host);
 
     void passTime(std::optional<Time> until) override;

@@ -1,6 +1,6 @@
 #include "host/ScreenText.h"
 #include "host/Script.h"
-#include "host/window/Toolkit.h"
+#include "host/window/OffscreenConsole.h"
 #include "tests/rough/Monkey.h"
 #include "tests/rough/Replay.h"
 #include "tests/rough/RoughTest.h"
@@ -129,7 +129,7 @@ private:
     void paint(const GUI::ScreenState& screen)
     {
         m_replay->add("screenshot /dev/null");
-        m_camera->saveScreenshot(screen, "/dev/null");
+        m_camera.saveScreenshot(screen, "/dev/null");
     }
 
     void count(const GUI::ScreenState& screen)
@@ -161,7 +161,7 @@ private:
         EXPECT_THAT(takeExceptions(), IsEmpty());
     }
 
-    std::unique_ptr<Host::Console> m_camera = Host::openHeadlessConsole();
+    Host::OffscreenConsole m_camera;
     std::optional<Replay> m_replay;
     int m_inputs = 0;
 };

@@ -46,7 +46,8 @@ protected:
     Desk()
     {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        m_console = openWindow(m_host);
+        m_toolkit.emplace();
+        m_window.emplace(m_host);
         auto application = std::make_unique<GUI::ApplicationC>();
         m_controller = &application->AddController(1, std::make_unique<ControllerProbe>("a", 1));
         GUI::AppManagerC::Instance().RunApplication(std::move(application));
@@ -54,7 +55,7 @@ protected:
     }
 
     GUI::BaseDialogC& dialog() { return *m_controller->dialogs[1]; }
-    Window& window() { return dynamic_cast<Window&>(*m_console); }
+    Window& window() { return m_window.value(); }
 
     /// Takes one step each time the window has come to rest, and then closes it.
     void work(const std::vector<std::function<void()>>& steps)
@@ -73,7 +74,7 @@ protected:
         OBS::ObserverC observer(takeStep);
         observer.Attach(rest.GetSubject());
         rest.StartOnce(1ms);
-        m_host.run(*m_console, [&] { m_host.passTime(); });
+        m_host.run(window(), [&] { m_host.passTime(); });
     }
 
     void send(QEvent&& event) { QApplication::sendEvent(window().childAt(window().rect().center()), &event); }
@@ -101,7 +102,8 @@ protected:
 private:
     TemporaryFolder m_state;
     Host m_host{readSite(exampleFile("sites/shaft")), {{}, m_state.path()}, std::nullopt};
-    std::unique_ptr<Console> m_console;
+    std::optional<Toolkit> m_toolkit;
+    std::optional<Window> m_window;
     ControllerProbe* m_controller = nullptr;
 };
 
