@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace QDXApplications
 {
@@ -65,13 +66,16 @@ void CStepper::setStepFraction(unsigned tenths)
 
 bool CStepper::step(double slopeDistance)
 {
+    const bool lastPointWasDue = std::exchange(m_lastPointDue, false);
     if (m_finished)
         return false;
 
     const double stepAngle = computeStepAngle(slopeDistance);
     const double remaining = remainingAngle(stepAngle);
-    // A scan that was stopped on its way to the last point has just measured it.
-    if (m_setup.stopAtEnd && std::abs(remaining) < kRounding)
+    // A scan that was stopped on its way to the last point has just measured it. On a full circle that point is also
+    // the first, with the whole range ahead of it.
+    const bool closesCircle = lastPointWasDue && remaining > Math::kFullCircle - kRounding;
+    if (m_setup.stopAtEnd && (std::abs(remaining) < kRounding || closesCircle))
     {
         m_finished = true;
         return false;
@@ -82,6 +86,7 @@ bool CStepper::step(double slopeDistance)
     if (m_setup.stopAtEnd && turned >= remaining - kRounding)
     {
         m_finished = true;
+        m_lastPointDue = true;
         m_currentAngle = Math::WrapAngle(m_setup.endAngle);
     }
     m_steppedOnce = true;

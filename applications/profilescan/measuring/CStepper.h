@@ -66,6 +66,7 @@ private:
     double m_tiltedHz = 0.0;
     double m_tiltedV;
     bool m_finished = false;
+    bool m_lastPointDue = false; ///< From the step onto the end angle until the next, whatever stop lies between.
     bool m_steppedOnce = false;
     std::optional<Sight> m_previous;
 };

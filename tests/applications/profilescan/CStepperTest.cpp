@@ -87,6 +87,18 @@ TEST(Stepper, GoesRightRoundFromJustShortOfTheStart)
     EXPECT_THAT(scan(stepper), Pointwise(DoubleNear(kRounding), {399., 99., 199., 299., 399., 0.}));
 }
 
+TEST(Stepper, ClosesAFullCircleThatWasStoppedBeforeItsLastPoint)
+{
+    CStepper stepper(setupOf(0, 0, 200, StepDirection::Increasing), false, false);
+    stepper.step(5.0);
+    stepper.step(5.0);
+    stepper.setCurrentAngle(stepper.currentAngle());
+    EXPECT_FALSE(stepper.step(5.0));
+
+    stepper.setCurrentAngle(stepper.currentAngle());
+    EXPECT_THAT(scan(stepper), Pointwise(DoubleNear(kRounding), {0., 200., 0.})) << "started anew";
+}
+
 TEST(Stepper, StepsByTenthsOnRequest)
 {
     CStepper stepper({}, false, true);
