@@ -140,8 +140,8 @@ double CStepper::skipBlindZone(double& angle) const
 {
     if (!m_skipsBlindZone || !BlindZone::contains(angle))
         return 0.0;
-    const double farSide = m_setup.direction == StepDirection::Increasing ? BlindZone::kUpper : BlindZone::kLower;
-    const double jump = std::abs(farSide - angle);
+    const double farSide = sense() * m_step > 0.0 ? BlindZone::kUpper : BlindZone::kLower;
+    const double jump = sense() * (farSide - angle);
     angle = farSide;
     return jump;
 }

@@ -54,7 +54,7 @@ private:
     double sense() const;
     double remainingAngle(double stepAngle) const;
     double computeStepAngle(double slopeDistance);
-    /// Moves the angle on to the far side of the blind zone, and returns by how much.
+    /// Moves the angle on to the far side of the blind zone, and returns by how much, with the sign of the step.
     double skipBlindZone(double& angle) const;
 
     CTalVeroProfileSetupUser m_setup;

@@ -62,6 +62,12 @@ TEST(Stepper, JumpsTheBlindZoneInTheSenseOfTheScan)
                 Pointwise(DoubleNear(kRounding), {150., 155., 160., 238., 243., 245.}));
     EXPECT_THAT(scan({setupOf(245, 155, 5, StepDirection::Decreasing), false, true}),
                 Pointwise(DoubleNear(kRounding), {245., 240., 162., 157., 155.}));
+
+    auto backwards = setupOf(155, 0, -5, StepDirection::Decreasing);
+    backwards.stopAtEnd = false;
+    const auto angles = scan({backwards, false, true});
+    EXPECT_THAT(std::vector(angles.begin(), angles.begin() + 4),
+                Pointwise(DoubleNear(kRounding), {155., 160., 238., 243.}));
 }
 
 TEST(Stepper, StartsWhereTheTelescopeStands)
