@@ -29,6 +29,8 @@ public:
     /// Steps by 1 to 9 tenths of the setup's step, or by all of it for 0. Other values change nothing.
     void setStepFraction(unsigned tenths);
     double currentStep() const { return m_step; }
+    /// False when the setup's step is zero.
+    bool advances() const { return m_setup.advances(); }
 
     /// Moves to the next point, given the distance to the current one (0 when unknown). The step that reaches or passes
     /// the end angle lands on it, so that it is measured once; after that the result is false.

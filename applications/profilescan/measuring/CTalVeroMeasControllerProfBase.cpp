@@ -264,14 +264,13 @@ void CTalVeroMeasControllerProfBase::OnF1()
 
 void CTalVeroMeasControllerProfBase::startScan()
 {
-    // The settings keep a refused step when they are left by Esc.
-    const CTalVeroModel& scan = *getTalVeroModel();
-    if (!m_pMState->isParallel() && !scan.profileSetup(scan.getScanType()).advances())
-        return showError(Message::StepIsZero, Text::StepIsZero);
-
     // A quick F1 must not start before the profile's plane and start are set.
     if (m_startPending)
         turnToStart();
+    // Settings that were left by Esc may have brought a step of zero into this position.
+    if (!m_pMState->advances())
+        return showError(Message::StepIsZero, Text::StepIsZero);
+
     activateMeasConfig();
     applyTraced(TMeasState::StartMeas);
 }

@@ -27,6 +27,8 @@ public:
     bool isHalted() const { return isState(TMeasState::Stopped) || isState(TMeasState::Finished); }
     bool isState(TMeasState::Type state) const { return m_state == state; }
     bool isParallel() const { return m_parallel; }
+    /// False when a start would measure one direction for ever.
+    bool advances() const { return m_parallel || m_stepper.advances(); }
 
     void setStepFraction(int tenths) { m_stepper.setStepFraction(tenths); }
     /// Takes range, interval and tolerance into the running series.

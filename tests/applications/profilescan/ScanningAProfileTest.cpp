@@ -233,6 +233,8 @@ TEST_F(ProfileScan, RefusesAStepOfZeroOnlyWhileItIsInUse)
 
     // Changing the step mode stores the zero that is still in the other field.
     play("key F3", "set 1 0", "key Esc", "key Esc", "choose 3", "wait", "key F1", "expect step of zero", "wait");
+    // A better step counts only once it is confirmed.
+    play("key F1", "key F3", "set 1 1", "key Esc", "key F1", "expect step of zero", "wait");
     EXPECT_THAT(storedPoints(), IsEmpty());
 }
 
