@@ -79,10 +79,15 @@ double CParallelSeries::sideEnd() const
     return m_side == Side::First ? std::max(m_nearEnd, m_farEnd) : std::min(m_nearEnd, m_farEnd);
 }
 
+double CParallelSeries::lastBeforeStation(double offset) const
+{
+    const bool meetsStation = isZero(m_interval) || isZero(std::remainder(offset, m_interval));
+    return meetsStation ? 0.0 : std::fmod(offset, m_interval);
+}
+
 void CParallelSeries::setFirstParallel(double begin)
 {
-    const bool meetsStation = isZero(m_interval) || isZero(std::remainder(begin, m_interval));
-    m_offset = meetsStation ? 0.0 : std::fmod(begin, m_interval);
+    m_offset = lastBeforeStation(begin);
     m_firstParallel = m_offset < 0.0 ? m_offset + m_interval : m_offset;
     if (m_offset <= 0.0)
         nextParallel();
@@ -93,11 +98,11 @@ void CParallelSeries::nextParallel()
     if (m_list)
     {
         m_offset = nextListEntry().value_or(sideEnd());
-        m_listIndex += isForward() ? 1 : -1;
+        m_listIndex += sense();
         return;
     }
 
-    m_offset += isForward() ? m_interval : -m_interval;
+    m_offset += sense() * m_interval;
     if (isZero(m_interval) || !liesBeyond(sideEnd(), m_offset))
         m_offset = sideEnd();
 }
@@ -129,7 +134,8 @@ void CParallelSeries::startSecondSide()
         selectListEntry();
         return;
     }
-    m_offset = m_firstParallel;
+    // The interval may have been shortened since the first side began.
+    m_offset = lastBeforeStation(m_firstParallel);
     nextParallel();
 }
 
@@ -149,16 +155,15 @@ int CParallelSeries::countParallels() const
 
 bool CParallelSeries::selectListEntry()
 {
-    const double sense = isForward() ? 1.0 : -1.0;
     const double nearest = m_side == Side::Only ? std::abs(m_nearEnd) : 0.0;
 
     // Walk the list in the sense of the side. Where nothing is found, the side is left with no further entry.
     m_listIndex = isForward() || !m_list ? -1 : m_list->size();
     while (const std::optional<double> offset = nextListEntry())
     {
-        m_listIndex += isForward() ? 1 : -1;
+        m_listIndex += sense();
         // A listed stationing at the station itself belongs to the first side.
-        const bool tooNear = sense * *offset < nearest - kRounding || (m_side == Side::Second && isZero(*offset));
+        const bool tooNear = sense() * *offset < nearest - kRounding || (m_side == Side::Second && isZero(*offset));
         if (!tooNear && !liesBeyond(*offset, sideEnd()))
         {
             m_offset = *offset;
@@ -170,7 +175,7 @@ bool CParallelSeries::selectListEntry()
 
 std::optional<double> CParallelSeries::nextListEntry() const
 {
-    const int index = m_listIndex + (isForward() ? 1 : -1);
+    const int index = m_listIndex + sense();
     if (!m_list || index < 0 || index >= m_list->size())
         return std::nullopt;
     return m_list->get(index)->value;

@@ -43,6 +43,9 @@ private:
 
     void setRange(double begin, double end);
     double sideEnd() const;
+    int sense() const { return isForward() ? 1 : -1; }
+    /// Where whole intervals from `offset` towards the station end without passing it.
+    double lastBeforeStation(double offset) const;
     void setFirstParallel(double begin);
     bool selectListEntry();
     std::optional<double> nextListEntry() const;

@@ -64,6 +64,14 @@ TEST(ParallelSeries, KeepsItsRemainingParallelsWhenTheRangeIsGivenBackwards)
     EXPECT_THAT(offsetsOf(series), Pointwise(DoubleNear(kRounding), {-2., -4., -6.}));
 }
 
+TEST(ParallelSeries, BeginsItsSecondSideBeyondTheStationAfterTheIntervalWasShortened)
+{
+    CParallelSeries series;
+    series.start(0.5, -0.5, 1.0);
+    series.updateRange(0.5, -0.5, 0.25);
+    EXPECT_THAT(offsetsOf(series), Pointwise(DoubleNear(kRounding), {0.5, -0.25, -0.5}));
+}
+
 TEST(ParallelSeries, MeasuresOnlyTheListedStationingsInItsRange)
 {
     const struct
