@@ -90,7 +90,6 @@ void CTalVeroMeasControllerString::OnF12()
 
 void CTalVeroMeasControllerString::onDistanceDone(ABL::ReturnCode code)
 {
-    const bool store = std::exchange(m_storeNext, false) || m_storeEach;
     if (code != ABL::RC_OK)
     {
         m_stopContinuous = true;
@@ -98,7 +97,7 @@ void CTalVeroMeasControllerString::onDistanceDone(ABL::ReturnCode code)
         return;
     }
 
-    const bool processed = processMeasuredPoint(store);
+    const bool processed = processMeasuredPoint(std::exchange(m_storeNext, false) || m_storeEach);
     if (isContinuous())
         m_busy = !std::exchange(m_stopContinuous, false) && processed;
     else

@@ -96,8 +96,12 @@ TEST_F(Strings, ContinuousMeasuringStoresEachPointOrTheMarkedOneUntilItIsStopped
     EXPECT_THAT(storedPoints(), SizeIs(5));
 
     simulator().failNextDistance();
-    play("wait", "key F4", "expect String settings");
+    play("key F3", "wait", "key F4", "expect String settings");
     EXPECT_THAT(storedPoints(), SizeIs(5));
+
+    // The mark waits for the next distance that succeeds.
+    play("key Esc", "key F2", "wait");
+    EXPECT_THAT(storedPoints(), SizeIs(6));
 }
 
 TEST_F(Strings, AFailingJobEndsContinuousMeasuringAndKeepsTheRemark)
