@@ -64,7 +64,7 @@ void CTalveroMapDelegate::attachView(GSV::GeospatialViewCtrlC* control)
     if (!HALTools::Verify(control, "control"))
         return;
     items().Initialise();
-    items().AddPoint({0.0, 0.0}, Symbol::Cross);
+    addOriginMarker();
 }
 
 void CTalveroMapDelegate::setShowCachedPoints(bool show)
@@ -105,9 +105,9 @@ void CTalveroMapDelegate::redrawWithSelection()
 void CTalveroMapDelegate::drawSelectedPoint()
 {
     if (showsRecord())
-        moveMarker(m_recordMarkerId, m_record->crossing(m_showFirstOfRecord).axisPoint, Symbol::Diamond);
+        setRecordMarker(m_record->crossing(m_showFirstOfRecord).axisPoint);
     else if (const CTunnelPoint* point = cachedPoint(m_selectedIndex))
-        moveMarker(m_selectedMarkerId, cachedPointOnRock(m_selectedIndex).value_or(point->axisPoint()), Symbol::Ring);
+        setSelectedMarker(cachedPointOnRock(m_selectedIndex).value_or(point->axisPoint()));
     else
         items().RemoveItem(m_selectedMarkerId);
 }
@@ -119,14 +119,18 @@ void CTalveroMapDelegate::drawProfileAt(const CTunnelPoint& point)
     try
     {
         const auto stage = m_model.getProjectHelper()->currentConstructionStage();
-        const double slope = stage->transverseSlopeAtHeadingStationing(point.stationing());
         if (const auto profile = stage->theoreticalProfileAtHeadingStationing(point.stationing()))
-            m_itemIds.push_back(items().AddCurve(outlineOf(*profile, slope), Colour::Black));
+            drawTheoreticalProfile(*profile, point.stationing());
     }
     catch (const std::exception&)
     {
         // The points are worth seeing without a design profile, and the scan must go on.
     }
+}
+
+void CTalveroMapDelegate::drawTheoreticalProfile(const TheoreticalProfile& profile, double stationing)
+{
+    m_itemIds.push_back(items().AddCurve(outlineOf(profile, crossSlopeAt(stationing)), Colour::Black));
 }
 
 void CTalveroMapDelegate::drawCachedPoints()
@@ -140,10 +144,7 @@ void CTalveroMapDelegate::drawCachedPoints()
     {
         m_trace.endPoint = cache.getPoint(m_trace.endIndex + 1);
         if (const auto link = linkToNext(m_trace.endIndex))
-        {
-            m_trace.itemIds.push_back(items().AddLine({link->from, link->to}, Colour::Grey));
-            m_trace.itemIds.push_back(items().AddPoint(link->from, Symbol::Dot));
-        }
+            addLine(*link);
     }
     if (const auto last = linkToNext(m_trace.endIndex - 1))
         addMeasuredMarker(last->to);
@@ -176,7 +177,7 @@ void CTalveroMapDelegate::drawCurrentPoint()
     const GMP::PointC reflector{point.x, point.y + pole};
     addMeasuredMarker(reflector);
     if (pole != 0.0)
-        m_itemIds.push_back(items().AddLine({reflector, point}, Colour::Orange));
+        addPole(reflector, pole);
     if (const double radius = radialCorrection(m_model); radius > 0.0)
         addCircle(reflector, radius);
 }
@@ -199,16 +200,35 @@ std::optional<CTalveroMapDelegate::AxisPoint> CTalveroMapDelegate::cachedPointOn
     return pointOnRock(m_model, *cache.getTunnelPoint(index), cache.getRadialCorrection(index));
 }
 
+double CTalveroMapDelegate::crossSlopeAt(double stationing) const
+{
+    return m_model.getProjectHelper()->currentConstructionStage()->transverseSlopeAtHeadingStationing(stationing);
+}
+
 GMP::PointC CTalveroMapDelegate::toMapPoint(const AxisPoint& point) const
 {
-    const auto stage = m_model.getProjectHelper()->currentConstructionStage();
-    return turnedByCrossSlope(point.horizontalOffset, point.verticalOffset,
-                              stage->transverseSlopeAtHeadingStationing(point.stationing));
+    return turnedByCrossSlope(point.horizontalOffset, point.verticalOffset, crossSlopeAt(point.stationing));
+}
+
+void CTalveroMapDelegate::addOriginMarker()
+{
+    items().AddPoint({0.0, 0.0}, Symbol::Cross);
 }
 
 void CTalveroMapDelegate::addMeasuredMarker(GMP::PointC point)
 {
     m_itemIds.push_back(items().AddPoint(point, Symbol::Dot));
+}
+
+void CTalveroMapDelegate::addLine(const Link& link)
+{
+    m_trace.itemIds.push_back(items().AddLine({link.from, link.to}, Colour::Grey));
+    m_trace.itemIds.push_back(items().AddPoint(link.from, Symbol::Dot));
+}
+
+void CTalveroMapDelegate::addPole(GMP::PointC top, double length)
+{
+    m_itemIds.push_back(items().AddLine({top, {top.x, top.y - length}}, Colour::Orange));
 }
 
 void CTalveroMapDelegate::addCircle(GMP::PointC centre, double radius)

@@ -6,6 +6,11 @@
 #include <optional>
 #include <vector>
 
+namespace QDXApplicationsBusiness
+{
+class TheoreticalProfile;
+}
+
 namespace QDXApplications
 {
 
@@ -69,14 +74,23 @@ private:
     /// Nothing unless both points have axis values.
     std::optional<Link> linkToNext(int index) const;
     bool showsRecord() const { return m_useRecord && m_record; }
+    /// In percent.
+    double crossSlopeAt(double stationing) const;
     GMP::PointC toMapPoint(const AxisPoint& point) const;
 
     void drawProfileAt(const CTunnelPoint& point);
+    void drawTheoreticalProfile(const QDXApplicationsBusiness::TheoreticalProfile& profile, double stationing);
     void drawCachedPoints();
     void drawCurrentPoint();
 
+    void addOriginMarker();
     void addMeasuredMarker(GMP::PointC point);
+    /// To the trace, with a marker at its start.
+    void addLine(const Link& link);
+    void addPole(GMP::PointC top, double length);
     void addCircle(GMP::PointC centre, double radius);
+    void setSelectedMarker(const AxisPoint& point) { moveMarker(m_selectedMarkerId, point, GSV::Symbol::Ring); }
+    void setRecordMarker(const AxisPoint& point) { moveMarker(m_recordMarkerId, point, GSV::Symbol::Diamond); }
     void moveMarker(int& id, const AxisPoint& point, GSV::Symbol symbol);
     void clearItems();
     void clearTrace();
