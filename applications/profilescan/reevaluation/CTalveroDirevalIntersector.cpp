@@ -19,26 +19,6 @@ namespace
 
 constexpr double kSmallestDifference = std::numeric_limits<float>::epsilon();
 
-/// The two points between which the profile crosses. They are one where it crosses in a point, or ends.
-struct Bracket
-{
-    int beyond;
-    int before;
-};
-
-Bracket searchCrossing(const CPointCache& cache, int start, int direction)
-{
-    const auto side = [&](int index) { return cache.getTunnelPoint(index)->profileDistance() <=> 0.0; };
-    if (std::is_eq(side(start)))
-        return {start, start};
-
-    const auto isInner = [&](int index) { return index > 0 && index < cache.count() - 1; };
-    int index = cache.contains(start + direction) ? start + direction : start;
-    while (isInner(index) && side(index) == side(start))
-        index += direction;
-    return {index, isInner(index) ? index - direction : index};
-}
-
 /// From 0 at `from` to 1 at `to`.
 double shareOfWayToDesign(const CTunnelPoint& from, const CTunnelPoint& to)
 {
@@ -63,17 +43,34 @@ ENHPoint gridPointOnRock(CMainModel& model, int index)
 bool CTalveroDirevalIntersector::intersect(CTalveroDirevalResult& result, int index) const
 {
     CTalveroDirevalResult found;
-    if (!m_model.getTalVeroModel()->getPointCache().contains(index) || !findCrossing(index, -1, found.first) ||
-        !findCrossing(index, +1, found.second))
+    if (!m_model.getTalVeroModel()->getPointCache().contains(index) || !findCrossings(index, found))
         return false;
     result = found;
     return true;
 }
 
-bool CTalveroDirevalIntersector::findCrossing(int index, int direction, CTalveroDirevalResult::Crossing& crossing) const
+bool CTalveroDirevalIntersector::findCrossings(int index, CTalveroDirevalResult& found) const
+{
+    return interpolate(searchCrossing(index, -1), found.first) && interpolate(searchCrossing(index, +1), found.second);
+}
+
+CTalveroDirevalIntersector::Bracket CTalveroDirevalIntersector::searchCrossing(int start, int direction) const
 {
     const CPointCache& cache = m_model.getTalVeroModel()->getPointCache();
-    const Bracket bracket = searchCrossing(cache, index, direction);
+    const auto side = [&](int index) { return cache.getTunnelPoint(index)->profileDistance() <=> 0.0; };
+    if (std::is_eq(side(start)))
+        return {start, start};
+
+    const auto isInner = [&](int index) { return index > 0 && index < cache.count() - 1; };
+    int index = cache.contains(start + direction) ? start + direction : start;
+    while (isInner(index) && side(index) == side(start))
+        index += direction;
+    return {index, isInner(index) ? index - direction : index};
+}
+
+bool CTalveroDirevalIntersector::interpolate(Bracket bracket, CTalveroDirevalResult::Crossing& crossing) const
+{
+    const CPointCache& cache = m_model.getTalVeroModel()->getPointCache();
     const CTunnelPoint& beyond = *cache.getTunnelPoint(bracket.beyond);
     const CTunnelPoint& before = *cache.getTunnelPoint(bracket.before);
     const double share = shareOfWayToDesign(beyond, before);

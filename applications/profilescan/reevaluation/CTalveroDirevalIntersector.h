@@ -19,7 +19,16 @@ public:
     bool intersect(CTalveroDirevalResult& result, int index) const;
 
 private:
-    bool findCrossing(int index, int direction, CTalveroDirevalResult::Crossing& crossing) const;
+    /// The two points between which the profile crosses. They are one where it crosses in a point, or ends.
+    struct Bracket
+    {
+        int beyond;
+        int before;
+    };
+
+    bool findCrossings(int index, CTalveroDirevalResult& found) const;
+    Bracket searchCrossing(int start, int direction) const;
+    bool interpolate(Bracket bracket, CTalveroDirevalResult::Crossing& crossing) const;
 
     CMainModel& m_model;
 };
