@@ -51,7 +51,7 @@ CTalVeroDlgParallelSetup::CTalVeroDlgParallelSetup(CMainModel* model, ScanType s
 void CTalVeroDlgParallelSetup::createControls()
 {
     const CLabelProvider& labels = *getLabelProvider();
-    const bool byStationing = !isHorizontalInTube();
+    const bool byStationing = !isTubeScan1();
     const bool byList = byStationing && !isShaftHeading(*getProjectHelper());
 
     m_station = createReadOnlyDistanceControl(*this, labels.currentStationingLabel(), Field::Station);
@@ -189,7 +189,7 @@ void CTalVeroDlgParallelSetup::OnF1()
 {
     StoreValues();
     const CTalVeroParallelSetupUser& parallels = setup();
-    if (parallels.isAbsolute() && !isRangeOnAxis())
+    if (parallels.isAbsoluteMode() && !isRangeOnAxis())
         showInformation(Message::OffAxis, Text::ParallelsOffAxis);
     else if (parallels.mode == ParallelMode::StationingList && !hasListedParallel())
         showError(Message::StationingListEmpty, Text::StationingListEmpty);
@@ -225,7 +225,7 @@ CTalVeroParallelSetupUser& CTalVeroDlgParallelSetup::setup() const
     return getTalVeroModel()->parallelSetup(m_scanType);
 }
 
-bool CTalVeroDlgParallelSetup::isHorizontalInTube() const
+bool CTalVeroDlgParallelSetup::isTubeScan1() const
 {
     return m_scanType == ScanType::Horizontal && !isShaftHeading(*getProjectHelper());
 }

@@ -34,8 +34,8 @@ private:
     bool hasListedParallel() const;
 
     CTalVeroParallelSetupUser& setup() const;
-    /// Such profiles are level planes along the tunnel, which have no stationing.
-    bool isHorizontalInTube() const;
+    /// A horizontal scan in a tube: its profiles are level planes along the tunnel, which have no stationing.
+    bool isTubeScan1() const;
     double stationStationing() const;
     /// Between the heading's stationing and what the surveyor reads, which may be tunnel metres.
     double toShown(double stationing) const;

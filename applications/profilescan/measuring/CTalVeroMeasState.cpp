@@ -232,7 +232,7 @@ bool CTalVeroMeasState::startSeries()
                                                .tilted = m_tilted,
                                                .tilt = profileSetup().tilt};
     CParallelHelper series(&mainModel());
-    if (!series.init(parallelSetup(), profile, followsAxis() && parallelSetup().isAbsolute()))
+    if (!series.init(parallelSetup(), profile, followsAxis() && parallelSetup().isAbsoluteMode()))
         return false;
     m_parallelHelper = std::move(series);
     return true;

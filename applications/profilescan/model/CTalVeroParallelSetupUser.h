@@ -19,7 +19,7 @@ struct CTalVeroParallelSetupUser : StoredRecord<CTalVeroParallelSetupUser>
 {
     void fields(CPI::RecordC record);
 
-    bool isAbsolute() const { return mode == ParallelMode::Absolute || mode == ParallelMode::StationingList; }
+    bool isAbsoluteMode() const { return mode == ParallelMode::Absolute || mode == ParallelMode::StationingList; }
 
     ParallelMode mode = ParallelMode::Relative;
     double begin = 1.0;
