@@ -26,6 +26,7 @@ protected:
     static constexpr double kAllowed = 0.023;
     static constexpr const char* kCoarseStep = "set 2 20";
     static constexpr std::size_t kDirections = 16;
+    static constexpr std::size_t kBridged = 7;
     /// The right wall of the widening falls away from the beam, and four corrections do not settle on it.
     static constexpr std::size_t kDirectionsFarAway = 12;
 
@@ -104,17 +105,21 @@ TEST_F(Parallels, AbsoluteOnesFollowTheAxisIntoTheWidening)
 {
     scanStationProfile();
     scanParallels(kAbsolute, "set 5 1315", "set 6 1345", "set 7 5", kReuseAim);
+    play("key F3", "set 6 1335", "set 7 20", kBridge, "key F1", "wait");
 
-    expectParallels(&ScanPoint::stationing, {1320, 1315, 1325, 1330, 1335, 1340, 1345}, kDirectionsFarAway);
+    expectParallels(&ScanPoint::stationing, {1320, 1315, 1325, 1330, 1335, 1340, 1345, 1315, 1335}, kDirectionsFarAway);
+    EXPECT_THAT(profile(9), SizeIs(kDirections + kBridged));
+    EXPECT_GE(profile(10).size(), kDirectionsFarAway + kBridged);
 }
 
 TEST_F(Parallels, TheListGivesThoseOfItsStationingsThatLieInTheTypedRange)
 {
     writeFile(stick() / "QDX" / "stationing_list.txt", "1323.5\r\n1318\nnan\n1320.5 portal side\n1300\n1326\n1340");
     scanStationProfile();
-    scanParallels("set 3 -5", "set 4 5", kFromList);
+    scanParallels("set 3 -5", "set 4 5", kFromList, kBridge);
 
     expectParallels(&ScanPoint::stationing, {1320.5, 1318, 1323.5, 1326});
+    EXPECT_THAT(profile(5), SizeIs(kDirections + kBridged));
 }
 
 TEST_F(Parallels, TheBridgeClosesTheFloorOnlyInTheSeriesThatAsksForIt)
@@ -125,13 +130,13 @@ TEST_F(Parallels, TheBridgeClosesTheFloorOnlyInTheSeriesThatAsksForIt)
 
     // From the foot of the left wall back to the foot of the right.
     const Points points = profile(2);
-    ASSERT_THAT(points, SizeIs(kDirections + 7));
+    ASSERT_THAT(points, SizeIs(kDirections + kBridged));
     for (std::size_t index = kDirections; index < points.size(); ++index)
         EXPECT_NEAR(points[index].distanceTo(points[index - 1]), 0.5, 0.1) << points[index];
     EXPECT_LT(points.back().distanceTo(points.front()), 0.5);
 
     play("key F3", "set 4 3", "key F1", "wait", "key F3", "set 10 0", "key F1", "wait");
-    EXPECT_THAT(profile(4), SizeIs(kDirections + 7));
+    EXPECT_THAT(profile(4), SizeIs(kDirections + kBridged));
     EXPECT_THAT(profile(5), SizeIs(kDirections));
 }
 
