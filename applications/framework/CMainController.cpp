@@ -1,7 +1,7 @@
 #include "applications/framework/CMainController.h"
 
-#include "applications/framework/CDlgInfo.h"
 #include "applications/framework/CMainMenu.h"
+#include "applications/framework/dialogs/CDlgInfo.h"
 #include "applications/profilescan/CTalVeroController.h"
 #include "applications/setout/CSetoutController.h"
 #include "applications/setout/CSetoutModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "applications/framework/CControllerBase.h"
+#include "applications/framework/controllers/CControllerBase.h"
 
 namespace QDXApplications
 {

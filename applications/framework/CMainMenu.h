@@ -1,7 +1,7 @@
 #pragma once
 
 #include "applications/framework/ApplicationCodes.h"
-#include "applications/framework/CDialogBaseMenu.h"
+#include "applications/framework/dialogs/CDialogBaseMenu.h"
 
 namespace QDXApplications
 {

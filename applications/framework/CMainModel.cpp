@@ -1,6 +1,6 @@
 #include "applications/framework/CMainModel.h"
 
-#include "applications/framework/CDbAccess.h"
+#include "applications/framework/storage/CDbAccess.h"
 #include "applications/profilescan/CTalVeroModel.h"
 #include "applications/setout/CSetoutModel.h"
 #include "applications/setup/CSetupModel.h"

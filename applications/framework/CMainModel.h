@@ -1,7 +1,7 @@
 #pragma once
 
-#include "applications/framework/CLabelProvider.h"
 #include "applications/framework/CMainModelData.h"
+#include "applications/framework/dialogs/CLabelProvider.h"
 #include "business/project/ProjectHelper.h"
 #include "platform/base/DateTime.h"
 #include "platform/gui/Model.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "applications/framework/CProgramPersistance.h"
-#include "applications/framework/CTunnelPoint.h"
+#include "applications/framework/geometry/CTunnelPoint.h"
+#include "applications/framework/storage/CProgramPersistance.h"
 #include "business/util/TpsMeasConfigBackup.h"
 
 namespace QDXApplications

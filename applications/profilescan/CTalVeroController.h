@@ -1,6 +1,6 @@
 #pragma once
 
-#include "applications/framework/CApplicationControllerBase.h"
+#include "applications/framework/controllers/CApplicationControllerBase.h"
 #include "applications/profilescan/model/ScanType.h"
 
 namespace QDXApplications

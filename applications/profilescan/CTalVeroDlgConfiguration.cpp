@@ -1,7 +1,7 @@
 #include "applications/profilescan/CTalVeroDlgConfiguration.h"
 
 #include "applications/framework/ApplicationCodes.h"
-#include "applications/framework/CommonSettings.h"
+#include "applications/framework/dialogs/CommonSettings.h"
 #include "applications/profilescan/CTalVeroModel.h"
 #include "applications/profilescan/HeadingShape.h"
 

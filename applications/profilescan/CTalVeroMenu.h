@@ -1,6 +1,6 @@
 #pragma once
 
-#include "applications/framework/CApplicationMenu.h"
+#include "applications/framework/dialogs/CApplicationMenu.h"
 
 namespace QDXApplications
 {

@@ -1,7 +1,7 @@
 #include "applications/profilescan/PositionNumber.h"
 
-#include "applications/framework/CDbAccess.h"
 #include "applications/framework/CMainModel.h"
+#include "applications/framework/storage/CDbAccess.h"
 #include "applications/profilescan/CTalVeroModel.h"
 #include "platform/gui/Hourglass.h"
 

@@ -1,8 +1,8 @@
 #include "applications/setout/CSOMeasJob.h"
 
 #include "applications/framework/CMainModel.h"
-#include "applications/framework/Polar.h"
-#include "applications/framework/ReferenceLine.h"
+#include "applications/framework/geometry/Polar.h"
+#include "applications/framework/geometry/ReferenceLine.h"
 #include "applications/setout/CSetoutModel.h"
 #include "platform/base/Assertion.h"
 #include "platform/instrument/SurveyMath.h"

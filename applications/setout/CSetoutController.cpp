@@ -1,6 +1,6 @@
 #include "applications/setout/CSetoutController.h"
 
-#include "applications/framework/CPointSelectionController.h"
+#include "applications/framework/pointselection/CPointSelectionController.h"
 #include "applications/setout/CSetoutDlgConfiguration.h"
 #include "applications/setout/CSetoutDlgJobConfiguration.h"
 #include "applications/setout/CSetoutDlgJobInit.h"

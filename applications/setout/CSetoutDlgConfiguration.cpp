@@ -1,7 +1,7 @@
 #include "applications/setout/CSetoutDlgConfiguration.h"
 
 #include "applications/framework/ApplicationCodes.h"
-#include "applications/framework/CommonSettings.h"
+#include "applications/framework/dialogs/CommonSettings.h"
 #include "applications/setout/CSetoutModel.h"
 
 namespace QDXApplications

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "applications/framework/CDialogBase.h"
-#include "applications/framework/CReflectorChoice.h"
+#include "applications/framework/dialogs/CDialogBase.h"
+#include "applications/framework/dialogs/CReflectorChoice.h"
 #include "business/util/SetoutJobConfig.h"
 
 namespace QDXApplications

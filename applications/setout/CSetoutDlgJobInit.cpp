@@ -1,6 +1,6 @@
 #include "applications/setout/CSetoutDlgJobInit.h"
 
-#include "applications/framework/CMessageDialog.h"
+#include "applications/framework/dialogs/CMessageDialog.h"
 #include "applications/setout/CSetoutModel.h"
 
 namespace QDXApplications

@@ -1,6 +1,6 @@
 #include "applications/setout/CSetoutMeasControllerJob.h"
 
-#include "applications/framework/CMessageDialog.h"
+#include "applications/framework/dialogs/CMessageDialog.h"
 #include "applications/setout/CSetoutDlgJobMeasPanel.h"
 #include "applications/setout/SetoutLog.h"
 #include "platform/instrument/TpsFacade.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "applications/framework/CMeasControllerBase.h"
+#include "applications/framework/controllers/CMeasControllerBase.h"
 #include "applications/setout/CSOMeasJob.h"
 
 namespace QDXApplications

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "applications/framework/CLogFile.h"
+#include "applications/framework/storage/CLogFile.h"
 #include "applications/setout/CSetoutModelData.h"
 
 namespace QDXApplicationsBusiness

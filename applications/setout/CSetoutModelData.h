@@ -1,7 +1,7 @@
 #pragma once
 
-#include "applications/framework/CTunnelPoint.h"
 #include "applications/framework/StandaloneJobType.h"
+#include "applications/framework/geometry/CTunnelPoint.h"
 #include "business/calculators/StationingCalculationMode.h"
 #include "business/util/SetoutJobConfig.h"
 #include "data/job/RecordEnums.h"

@@ -1,8 +1,8 @@
 #include "applications/setout/SetoutLog.h"
 
-#include "applications/framework/CLabelProvider.h"
 #include "applications/framework/CMainModel.h"
 #include "applications/framework/Version.h"
+#include "applications/framework/dialogs/CLabelProvider.h"
 #include "applications/setout/CSOMeasJob.h"
 #include "applications/setout/CSetoutModel.h"
 

@@ -1,6 +1,6 @@
 #include "applications/setup/CSetupController.h"
 
-#include "applications/framework/CDbAccess.h"
+#include "applications/framework/storage/CDbAccess.h"
 #include "applications/setup/CSetupDlgConfiguration.h"
 #include "applications/setup/CSetupMenu.h"
 #include "applications/setup/CSetupModel.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "applications/framework/ApplicationCodes.h"
-#include "applications/framework/CMeasControllerBase.h"
+#include "applications/framework/controllers/CMeasControllerBase.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "applications/framework/CDialogBaseMenu.h"
+#include "applications/framework/dialogs/CDialogBaseMenu.h"
 
 namespace QDXApplications
 {

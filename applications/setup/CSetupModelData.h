@@ -1,6 +1,6 @@
 #pragma once
 
-#include "applications/framework/StoredRecord.h"
+#include "applications/framework/storage/StoredRecord.h"
 #include "data/SetoutModes.h"
 #include "platform/base/Angles.h"
 #include "platform/instrument/MeasConfig.h"

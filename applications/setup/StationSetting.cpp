@@ -1,7 +1,7 @@
 #include "applications/setup/StationSetting.h"
 
-#include "applications/framework/CDbAccess.h"
-#include "applications/framework/CMessageDialog.h"
+#include "applications/framework/dialogs/CMessageDialog.h"
+#include "applications/framework/storage/CDbAccess.h"
 #include "applications/setup/CSetupModel.h"
 #include "applications/setup/SetupLog.h"
 #include "applications/setup/StationCalculation.h"

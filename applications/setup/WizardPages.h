@@ -1,8 +1,8 @@
 #pragma once
 
-#include "applications/framework/CDialogBase.h"
-#include "applications/framework/CMessageDialog.h"
-#include "applications/framework/Controls.h"
+#include "applications/framework/dialogs/CDialogBase.h"
+#include "applications/framework/dialogs/CMessageDialog.h"
+#include "applications/framework/dialogs/Controls.h"
 
 #include <optional>
 

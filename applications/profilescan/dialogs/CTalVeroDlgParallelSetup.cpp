@@ -1,6 +1,6 @@
 #include "applications/profilescan/dialogs/CTalVeroDlgParallelSetup.h"
 
-#include "applications/framework/CMessageDialog.h"
+#include "applications/framework/dialogs/CMessageDialog.h"
 #include "applications/profilescan/CTalVeroModel.h"
 #include "applications/profilescan/HeadingShape.h"
 #include "applications/profilescan/measuring/CParallelHelper.h"

@@ -1,7 +1,7 @@
 #include "applications/profilescan/dialogs/CTalVeroDlgProfileSetup.h"
 
-#include "applications/framework/CMeasControllerBase.h"
-#include "applications/framework/CMessageDialog.h"
+#include "applications/framework/controllers/CMeasControllerBase.h"
+#include "applications/framework/dialogs/CMessageDialog.h"
 #include "applications/profilescan/CTalVeroModel.h"
 
 namespace QDXApplications

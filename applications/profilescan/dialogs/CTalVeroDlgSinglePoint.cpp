@@ -1,6 +1,6 @@
 #include "applications/profilescan/dialogs/CTalVeroDlgSinglePoint.h"
 
-#include "applications/framework/CMeasControllerBase.h"
+#include "applications/framework/controllers/CMeasControllerBase.h"
 
 namespace QDXApplications
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "applications/framework/CDialogBase.h"
-#include "applications/framework/Controls.h"
+#include "applications/framework/dialogs/CDialogBase.h"
+#include "applications/framework/dialogs/Controls.h"
 
 namespace QDXApplications
 {

@@ -1,7 +1,7 @@
 #include "applications/profilescan/measuring/CParallelHelper.h"
 
 #include "applications/framework/CMainModel.h"
-#include "applications/framework/Polar.h"
+#include "applications/framework/geometry/Polar.h"
 #include "applications/profilescan/CTalVeroModel.h"
 #include "applications/profilescan/HeadingShape.h"
 #include "applications/profilescan/model/BlindZone.h"

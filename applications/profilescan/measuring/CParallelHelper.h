@@ -1,6 +1,6 @@
 #pragma once
 
-#include "applications/framework/CTunnelPoint.h"
+#include "applications/framework/geometry/CTunnelPoint.h"
 #include "applications/profilescan/measuring/CParallelSeries.h"
 #include "applications/profilescan/model/CPointCacheMeasurement.h"
 #include "applications/profilescan/model/CTalVeroParallelSetupUser.h"

@@ -1,7 +1,7 @@
 #include "applications/profilescan/measuring/CTalVeroMeasController.h"
 
-#include "applications/framework/CDbAccess.h"
-#include "applications/framework/CMessageDialog.h"
+#include "applications/framework/dialogs/CMessageDialog.h"
+#include "applications/framework/storage/CDbAccess.h"
 #include "applications/profilescan/CTalVeroModel.h"
 #include "applications/profilescan/PositionNumber.h"
 #include "applications/profilescan/dialogs/CTalVeroDlgParallelSetup.h"

@@ -1,6 +1,6 @@
 #include "applications/profilescan/measuring/CTalVeroMeasControllerProfBase.h"
 
-#include "applications/framework/CMessageDialog.h"
+#include "applications/framework/dialogs/CMessageDialog.h"
 #include "applications/profilescan/CTalVeroModel.h"
 #include "applications/profilescan/HeadingShape.h"
 #include "platform/base/Trace.h"

@@ -1,6 +1,6 @@
 #include "applications/profilescan/measuring/CTalVeroMeasState.h"
 
-#include "applications/framework/Polar.h"
+#include "applications/framework/geometry/Polar.h"
 #include "applications/profilescan/CTalVeroModel.h"
 #include "applications/profilescan/HeadingShape.h"
 #include "applications/profilescan/measuring/CTalVeroMeasControllerProfBase.h"

@@ -1,7 +1,7 @@
 #include "applications/profilescan/model/CMeasCache.h"
 
-#include "applications/framework/Polar.h"
-#include "applications/framework/ReferenceLine.h"
+#include "applications/framework/geometry/Polar.h"
+#include "applications/framework/geometry/ReferenceLine.h"
 #include "applications/profilescan/model/BlindZone.h"
 #include "platform/instrument/SurveyMath.h"
 

@@ -1,6 +1,6 @@
 #include "applications/profilescan/model/CPointCache.h"
 
-#include "applications/framework/Polar.h"
+#include "applications/framework/geometry/Polar.h"
 
 namespace QDXApplications
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "applications/framework/CTunnelPoint.h"
+#include "applications/framework/geometry/CTunnelPoint.h"
 #include "business/util/CArrayElement.h"
 #include "calculations/geometry/ENHPoint.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "applications/framework/StoredRecord.h"
+#include "applications/framework/storage/StoredRecord.h"
 #include "applications/profilescan/model/ScanType.h"
 #include "business/calculators/StationingCalculationMode.h"
 #include "data/job/RecordEnums.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "applications/framework/StoredRecord.h"
+#include "applications/framework/storage/StoredRecord.h"
 
 namespace QDXApplications
 {

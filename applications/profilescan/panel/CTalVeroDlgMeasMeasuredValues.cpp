@@ -1,6 +1,6 @@
 #include "applications/profilescan/panel/CTalVeroDlgMeasMeasuredValues.h"
 
-#include "applications/framework/Polar.h"
+#include "applications/framework/geometry/Polar.h"
 #include "applications/profilescan/panel/StringCorrection.h"
 
 namespace QDXApplications

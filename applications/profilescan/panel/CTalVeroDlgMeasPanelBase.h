@@ -1,6 +1,6 @@
 #pragma once
 
-#include "applications/framework/CDialogBase.h"
+#include "applications/framework/dialogs/CDialogBase.h"
 #include "platform/instrument/SurveyModel.h"
 #include "platform/map/GeospatialViewCtrl.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "applications/framework/CTunnelPoint.h"
-#include "applications/framework/Controls.h"
+#include "applications/framework/dialogs/Controls.h"
+#include "applications/framework/geometry/CTunnelPoint.h"
 
 namespace QDXApplications
 {

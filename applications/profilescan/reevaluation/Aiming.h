@@ -1,7 +1,7 @@
 #pragma once
 
 #include "applications/framework/CMainModel.h"
-#include "applications/framework/Polar.h"
+#include "applications/framework/geometry/Polar.h"
 #include "platform/base/Assertion.h"
 #include "platform/instrument/SurveyMath.h"
 

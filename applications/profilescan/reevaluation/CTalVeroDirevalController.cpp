@@ -1,7 +1,7 @@
 #include "applications/profilescan/reevaluation/CTalVeroDirevalController.h"
 
-#include "applications/framework/CDlgSelection.h"
-#include "applications/framework/CMessageDialog.h"
+#include "applications/framework/dialogs/CMessageDialog.h"
+#include "applications/framework/projectmanager/CDlgSelection.h"
 #include "applications/profilescan/CTalVeroModel.h"
 #include "applications/profilescan/reevaluation/Aiming.h"
 #include "applications/profilescan/reevaluation/CTalVeroDlgCalcProgress.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "applications/framework/CControllerBase.h"
+#include "applications/framework/controllers/CControllerBase.h"
 #include "applications/profilescan/model/CPointCache.h"
 #include "applications/profilescan/panel/CTalveroMapDelegate.h"
 #include "applications/profilescan/reevaluation/CTalveroDirevalIntersector.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "applications/framework/CDialogBase.h"
+#include "applications/framework/dialogs/CDialogBase.h"
 #include "applications/profilescan/model/CTalveroDirevalResult.h"
 #include "applications/profilescan/panel/CTunnelPointRows.h"
 

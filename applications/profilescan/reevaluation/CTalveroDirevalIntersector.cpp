@@ -1,7 +1,7 @@
 #include "applications/profilescan/reevaluation/CTalveroDirevalIntersector.h"
 
 #include "applications/framework/CMainModel.h"
-#include "applications/framework/ReferenceLine.h"
+#include "applications/framework/geometry/ReferenceLine.h"
 #include "applications/profilescan/CTalVeroModel.h"
 #include "applications/profilescan/panel/StringCorrection.h"
 #include "applications/profilescan/reevaluation/Aiming.h"

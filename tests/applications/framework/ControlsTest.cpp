@@ -1,4 +1,4 @@
-#include "applications/framework/Controls.h"
+#include "applications/framework/dialogs/Controls.h"
 
 #include "platform/gui/ScreenState.h"
 #include "tests/support/Throws.h"

@@ -1,5 +1,5 @@
-#include "applications/framework/Polar.h"
-#include "applications/framework/ReferenceLine.h"
+#include "applications/framework/geometry/Polar.h"
+#include "applications/framework/geometry/ReferenceLine.h"
 #include "platform/base/Angles.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "applications/framework/CMeasControllerBase.h"
+#include "applications/framework/controllers/CMeasControllerBase.h"
 #include "tests/applications/framework/MainModelTest.h"
 
 #include <numbers>

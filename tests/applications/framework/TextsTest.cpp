@@ -1,5 +1,5 @@
-#include "applications/framework/CDbHelper.h"
-#include "applications/framework/CLabelProvider.h"
+#include "applications/framework/dialogs/CLabelProvider.h"
+#include "applications/framework/storage/CDbHelper.h"
 #include "tests/support/Throws.h"
 
 #include <set>

@@ -1,4 +1,4 @@
-#include "applications/framework/Polar.h"
+#include "applications/framework/geometry/Polar.h"
 #include "applications/profilescan/model/CMeasCache.h"
 #include "applications/profilescan/model/CProfileCache.h"
 #include "platform/base/Angles.h"
