@@ -2,12 +2,12 @@
 
 #include "applications/framework/pointselection/CPointSelectionController.h"
 #include "applications/setout/CSetoutDlgConfiguration.h"
-#include "applications/setout/CSetoutDlgJobConfiguration.h"
-#include "applications/setout/CSetoutDlgJobInit.h"
-#include "applications/setout/CSetoutMeasControllerJob.h"
 #include "applications/setout/CSetoutMenu.h"
 #include "applications/setout/CSetoutModel.h"
 #include "applications/setout/SetoutLog.h"
+#include "applications/setout/dialogs/CSetoutDlgJobConfiguration.h"
+#include "applications/setout/dialogs/CSetoutDlgJobInit.h"
+#include "applications/setout/measuring/CSetoutMeasControllerJob.h"
 #include "applications/setup/CSetupController.h"
 
 namespace QDXApplications

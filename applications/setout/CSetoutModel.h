@@ -1,7 +1,7 @@
 #pragma once
 
 #include "applications/framework/storage/CLogFile.h"
-#include "applications/setout/CSetoutModelData.h"
+#include "applications/setout/model/CSetoutModelData.h"
 
 namespace QDXApplicationsBusiness
 {

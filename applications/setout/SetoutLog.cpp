@@ -3,8 +3,8 @@
 #include "applications/framework/CMainModel.h"
 #include "applications/framework/Version.h"
 #include "applications/framework/dialogs/CLabelProvider.h"
-#include "applications/setout/CSOMeasJob.h"
 #include "applications/setout/CSetoutModel.h"
+#include "applications/setout/measuring/CSOMeasJob.h"
 
 namespace QDXApplications
 {

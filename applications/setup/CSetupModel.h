@@ -1,7 +1,7 @@
 #pragma once
 
 #include "applications/framework/storage/CLogFile.h"
-#include "applications/setup/CSetupModelData.h"
+#include "applications/setup/model/CSetupModelData.h"
 #include "platform/instrument/MeasData.h"
 
 #include <map>

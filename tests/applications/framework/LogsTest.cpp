@@ -1,6 +1,6 @@
-#include "applications/setout/CSOMeasJob.h"
 #include "applications/setout/CSetoutModel.h"
 #include "applications/setout/SetoutLog.h"
+#include "applications/setout/measuring/CSOMeasJob.h"
 #include "applications/setup/CSetupModel.h"
 #include "applications/setup/SetupLog.h"
 #include "tests/applications/framework/MainModelTest.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "applications/setout/CSetoutDlgJobBase.h"
+#include "applications/setout/panel/CSetoutDlgJobBase.h"
 
 // The pages of the measuring panel of setting-out.
 namespace QDXApplications

@@ -1,7 +1,7 @@
-#include "applications/setout/CSetoutDlgJobMeasPanel.h"
+#include "applications/setout/panel/CSetoutDlgJobMeasPanel.h"
 
-#include "applications/setout/CSOMeasJob.h"
-#include "applications/setout/JobPages.h"
+#include "applications/setout/measuring/CSOMeasJob.h"
+#include "applications/setout/panel/JobPages.h"
 
 namespace QDXApplications
 {

@@ -1,8 +1,8 @@
-#include "applications/setup/StationCalculation.h"
+#include "applications/setup/station/StationCalculation.h"
 
 #include "applications/setup/CSetupModel.h"
-#include "applications/setup/MeasuredTargets.h"
 #include "applications/setup/SetupLog.h"
+#include "applications/setup/station/MeasuredTargets.h"
 #include "business/calculators/AxisCalculatorHelper.h"
 #include "business/calculators/TunnelmeterHelper.h"
 #include "business/project/ProjectHelper.h"

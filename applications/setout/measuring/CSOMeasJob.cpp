@@ -1,4 +1,4 @@
-#include "applications/setout/CSOMeasJob.h"
+#include "applications/setout/measuring/CSOMeasJob.h"
 
 #include "applications/framework/CMainModel.h"
 #include "applications/framework/geometry/Polar.h"

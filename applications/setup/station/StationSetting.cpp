@@ -1,10 +1,10 @@
-#include "applications/setup/StationSetting.h"
+#include "applications/setup/station/StationSetting.h"
 
 #include "applications/framework/dialogs/CMessageDialog.h"
 #include "applications/framework/storage/CDbAccess.h"
 #include "applications/setup/CSetupModel.h"
 #include "applications/setup/SetupLog.h"
-#include "applications/setup/StationCalculation.h"
+#include "applications/setup/station/StationCalculation.h"
 #include "platform/base/Assertion.h"
 #include "platform/base/DateTime.h"
 #include "platform/instrument/CurrentMeasurementProvider.h"

@@ -1,4 +1,4 @@
-#include "applications/setup/CSetupModelData.h"
+#include "applications/setup/model/CSetupModelData.h"
 
 namespace QDXApplications
 {

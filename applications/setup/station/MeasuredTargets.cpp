@@ -1,4 +1,4 @@
-#include "applications/setup/MeasuredTargets.h"
+#include "applications/setup/station/MeasuredTargets.h"
 
 #include "applications/setup/CSetupModel.h"
 #include "calculations/geometry/Utilities.h"

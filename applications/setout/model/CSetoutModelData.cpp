@@ -1,4 +1,4 @@
-#include "applications/setout/CSetoutModelData.h"
+#include "applications/setout/model/CSetoutModelData.h"
 
 namespace QDXApplications
 {

@@ -1,4 +1,4 @@
-#include "applications/setout/CSetoutDlgJobConfiguration.h"
+#include "applications/setout/dialogs/CSetoutDlgJobConfiguration.h"
 
 #include "applications/setout/CSetoutModel.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "applications/framework/controllers/CMeasControllerBase.h"
-#include "applications/setout/CSOMeasJob.h"
+#include "applications/setout/measuring/CSOMeasJob.h"
 
 namespace QDXApplications
 {

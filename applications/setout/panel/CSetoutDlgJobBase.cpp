@@ -1,6 +1,6 @@
-#include "applications/setout/CSetoutDlgJobBase.h"
+#include "applications/setout/panel/CSetoutDlgJobBase.h"
 
-#include "applications/setout/CSOMeasJob.h"
+#include "applications/setout/measuring/CSOMeasJob.h"
 
 namespace QDXApplications
 {

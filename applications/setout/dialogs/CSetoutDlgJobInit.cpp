@@ -1,4 +1,4 @@
-#include "applications/setout/CSetoutDlgJobInit.h"
+#include "applications/setout/dialogs/CSetoutDlgJobInit.h"
 
 #include "applications/framework/dialogs/CMessageDialog.h"
 #include "applications/setout/CSetoutModel.h"

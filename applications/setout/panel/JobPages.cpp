@@ -1,6 +1,6 @@
-#include "applications/setout/JobPages.h"
+#include "applications/setout/panel/JobPages.h"
 
-#include "applications/setout/CSOMeasJob.h"
+#include "applications/setout/measuring/CSOMeasJob.h"
 
 #include <stdexcept>
 

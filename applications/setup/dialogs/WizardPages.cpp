@@ -1,7 +1,7 @@
-#include "applications/setup/WizardPages.h"
+#include "applications/setup/dialogs/WizardPages.h"
 
 #include "applications/setup/CSetupModel.h"
-#include "applications/setup/SetupResult.h"
+#include "applications/setup/dialogs/SetupResult.h"
 
 namespace QDXApplications
 {

@@ -1,8 +1,8 @@
-#include "applications/setout/CSetoutMeasControllerJob.h"
+#include "applications/setout/measuring/CSetoutMeasControllerJob.h"
 
 #include "applications/framework/dialogs/CMessageDialog.h"
-#include "applications/setout/CSetoutDlgJobMeasPanel.h"
 #include "applications/setout/SetoutLog.h"
+#include "applications/setout/panel/CSetoutDlgJobMeasPanel.h"
 #include "platform/instrument/TpsFacade.h"
 
 namespace QDXApplications
