@@ -103,7 +103,7 @@ private:
                 return true;
             if (const std::size_t place = line->find(surveyor); place != std::string::npos)
                 m_scan = std::stoi(line->substr(place + surveyor.size()));
-            if (line->ends_with("points stored"))
+            if (line->ends_with(" points stored") || line->ends_with("1 point stored"))
                 m_confirmed[m_scan] = std::stoi(*line);
         }
         return false;
@@ -118,13 +118,14 @@ TEST_F(Kills, LoseNoConfirmedPointAndLeaveTheSettingsWhole)
     const int kills = fromEnvironment("QDX_KILLS", kShortFormKills);
     Dice dice(1);
     prepare();
-    for (int kill = 1; kill <= kills && !HasFailure(); ++kill)
+    for (int kill = 1; kill <= kills; ++kill)
     {
         SCOPED_TRACE("kill " + std::to_string(kill));
         ASSERT_NO_FATAL_FAILURE(killAScan(dice));
         expectSoundJob();
         expectConfirmedPoints();
         expectOldOrNewSettings();
+        ASSERT_FALSE(HasFailure());
     }
 
     int points = 0;
