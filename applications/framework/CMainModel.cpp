@@ -5,12 +5,11 @@
 #include "applications/setout/CSetoutModel.h"
 #include "applications/setup/CSetupModel.h"
 #include "business/project/ProjectPersistencyHelper.h"
+#include "platform/base/ParseNumber.h"
 #include "platform/base/PersistentStore.h"
 #include "platform/gui/Hourglass.h"
 #include "platform/instrument/SysInfo.h"
 #include "platform/instrument/TpsFacade.h"
-
-#include <charconv>
 
 namespace QDXApplications
 {
@@ -22,14 +21,9 @@ namespace
 
 constexpr unsigned kStoreVersion = 3;
 
-/// The number that a text begins with, or 0.
-int leadingNumber(const StringC& text)
+int numberOrZero(const StringC& text)
 {
-    std::string digits = text.ToStdString();
-    digits.erase(0, digits.find_first_not_of(" \t+"));
-    int number = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    return number;
+    return Utilities::ParseLeadingNumber<int>(text.ToStdString()).value_or(0);
 }
 
 } // namespace
@@ -41,11 +35,11 @@ CMainModel::CMainModel()
       m_pDbAccess(std::make_unique<CDbAccess>())
 {
     const TPI::InstrumentInfo& instrument = TpsFacade::GetInstance().GetInfo();
-    m_instrumentNumber = leadingNumber(instrument.identification);
+    m_instrumentNumber = numberOrZero(instrument.identification);
     m_instrumentData = instrument.sensorData;
 
     const ABL_Base::SysInfoC& system = *ABL_Base::GetSysInfo();
-    m_systemNumber = leadingNumber(system.GetSystemText());
+    m_systemNumber = numberOrZero(system.GetSystemText());
     m_deviceKind = system.GetDeviceKind();
 }
 

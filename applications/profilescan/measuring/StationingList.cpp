@@ -1,7 +1,7 @@
 #include "applications/profilescan/measuring/StationingList.h"
 
-#include <charconv>
-#include <cmath>
+#include "platform/base/ParseNumber.h"
+
 #include <fstream>
 #include <optional>
 #include <string>
@@ -13,18 +13,6 @@ namespace
 {
 
 constexpr const char* kFileName = "stationing_list.txt";
-
-std::optional<double> leadingNumber(std::string_view line)
-{
-    line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
-    if (line.starts_with('+'))
-        line.remove_prefix(1);
-
-    double number = 0.0;
-    if (std::from_chars(line.data(), line.data() + line.size(), number).ec != std::errc() || !std::isfinite(number))
-        return std::nullopt;
-    return number;
-}
 
 } // namespace
 
@@ -38,7 +26,7 @@ ListedOffsets readStationingList(const std::filesystem::path& projectFolder, dou
     ListedOffsets list;
     std::ifstream file(projectFolder / kFileName, std::ios::binary);
     for (std::string line; std::getline(file, line);)
-        if (const std::optional<double> stationing = leadingNumber(line))
+        if (const std::optional<double> stationing = Utilities::ParseLeadingNumber<double>(line))
             list.add(CStationingValue(stationStationing - *stationing));
     list.sort(CMP_ARRAY_ELEMENT::SortModeT::StngAsc);
     return list;
