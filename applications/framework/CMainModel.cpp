@@ -1,5 +1,6 @@
 #include "applications/framework/CMainModel.h"
 
+#include "applications/framework/Version.h"
 #include "applications/framework/storage/CDbAccess.h"
 #include "applications/profilescan/CTalVeroModel.h"
 #include "applications/setout/CSetoutModel.h"
@@ -47,7 +48,7 @@ CMainModel::~CMainModel() = default;
 
 GeoMath::DateTime CMainModel::getVersionDate()
 {
-    return GeoMath::ComposeDateTime(2023, 12, 6, 0, 0, 0);
+    return GeoMath::ComposeDateTime(kVersionDate.year, kVersionDate.month, kVersionDate.day, 0, 0, 0);
 }
 
 bool CMainModel::calculateStationAxisPoint()

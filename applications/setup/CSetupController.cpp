@@ -299,18 +299,16 @@ void CSetupController::finishSetup(bool stationSet)
 
 void CSetupController::measureTarget()
 {
-    constexpr bool kOption = true;
-    constexpr int kIntOption = 1;
-
     const CSetupModel& model = *getSetupModel();
     if (model.getMeasMode() == QDXApplicationsData::TEdmKind::Reflectorless)
     {
-        setMeasConfig(TPI::EdmType::Reflectorless, TPI::EdmMode::Standard, TPI::TargetMode::Manual, kOption,
-                      kIntOption);
+        setMeasConfig(TPI::EdmType::Reflectorless, TPI::EdmMode::Standard, TPI::TargetMode::Manual, /*option=*/true,
+                      kMeasIntOption);
     }
     else
     {
-        setMeasConfig(TPI::EdmType::Prism, TPI::EdmMode::Standard, TPI::TargetMode::Automatic, kOption, kIntOption);
+        setMeasConfig(TPI::EdmType::Prism, TPI::EdmMode::Standard, TPI::TargetMode::Automatic, /*option=*/true,
+                      kMeasIntOption);
         setReflectorName(model.getReflector());
         TpsFacade::GetInstance().DeactivateLaserPointer();
     }

@@ -3,6 +3,7 @@
 #include "business/file/EnumTexts.h"
 #include "business/model/ShaftAxis.h"
 #include "business/util/FileHelper.h"
+#include "calculations/geometry/RadiusShortfall.h"
 #include "calculations/geometry/Utilities.h"
 #include "data/JsonHelper.h"
 #include "platform/base/Trace.h"
@@ -19,9 +20,6 @@ namespace
 {
 
 using QDXApplicationsData::JsonHelper;
-
-/// A half circle whose ends and radius were rounded to the millimetre may fall this short of its chord.
-constexpr double kArcRadiusTolerance = 0.002;
 
 /// Far beyond any grid coordinate, even one that carries its zone number.
 constexpr double kMaxMetres = 1e9;
@@ -134,7 +132,7 @@ std::shared_ptr<IAxis> readShaftHeadingAxis(const Object& object)
 
 bool spansItsChord(const TheoreticalProfileElement& arc)
 {
-    return std::abs(arc.radius()) + kArcRadiusTolerance >= arc.chord() / 2.0;
+    return std::abs(arc.radius()) + QDX::Calculations::kRadiusShortfall >= arc.chord() / 2.0;
 }
 
 std::shared_ptr<TheoreticalProfileElement> readProfileElement(const Object& object)

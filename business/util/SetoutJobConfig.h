@@ -3,6 +3,7 @@
 #include "business/Export.h"
 #include "data/SetoutModes.h"
 #include "platform/base/Record.h"
+#include "platform/instrument/MeasConfig.h"
 
 namespace QDXApplicationsBusiness
 {
@@ -82,7 +83,7 @@ private:
     double m_tolerance = 0.02;
     double m_xManualSlope = 0.0;
     double m_prismHeight = 0.0;
-    StringC m_configCPReflector = "Dudoz Circ Prism";
+    StringC m_configCPReflector = TPI::kDefaultPrism;
 };
 
 } // namespace QDXApplicationsBusiness

@@ -80,8 +80,7 @@ public:
         // only say which way right and up are, and the offsets are measured from the foot on the vector itself.
         const ENHPoint& direction = ray->direction;
         const ENHPoint difference = point - ray->origin;
-        const double along = difference.east * direction.east + difference.north * direction.north +
-                             difference.height * direction.height;
+        const double along = dot(difference, direction);
         GuidanceOffsets offsets = asGuidanceOffsets(Utilities::rotateENHdiffToAxisDirectionComponentsWithoutTransSlope(
             difference - direction * along, direction.azimuthAngle(), direction.elevationAngle()));
         if (direction != ENHPoint())

@@ -30,6 +30,13 @@ public:
         return {a / divisor, b / divisor, c / divisor};
     }
 
+    friend constexpr double dot(const Point& left, const Point& right)
+    {
+        const auto& [a, b, c] = left;
+        const auto& [x, y, z] = right;
+        return a * x + b * y + c * z;
+    }
+
     /// Exact: there is no tolerance.
     friend constexpr bool operator==(const Point& left, const Point& right)
     {

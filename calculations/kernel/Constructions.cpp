@@ -1,14 +1,12 @@
 #include "calculations/kernel/Constructions.h"
 
+#include "calculations/geometry/RadiusShortfall.h"
 #include "calculations/kernel/Curve.h"
 
 namespace QDX
 {
 namespace
 {
-
-/// A half circle whose ends and radius were rounded to the millimetre can fall this far short of its chord.
-constexpr double kRadiusShortfall = 0.002;
 
 void describe(const CCurve::Place& place, double radius, CCurvePoint& result)
 {
@@ -36,7 +34,7 @@ CPoint2 arcCentre(const CPoint2& start, const CPoint2& end, double radius, bool*
     const CPoint2 halfChord = (end - start) / 2.0;
     const double reach = halfChord.length();
     if (valid != nullptr)
-        *valid = reach > 0.0 && radius != 0.0 && reach <= std::abs(radius) + kRadiusShortfall;
+        *valid = reach > 0.0 && radius != 0.0 && reach <= std::abs(radius) + Calculations::kRadiusShortfall;
 
     const double toTheRight = std::copysign(cathetus(reach, std::abs(radius)), radius);
     return start + halfChord + halfChord.unitVector().rightNormal() * toTheRight;

@@ -1,5 +1,6 @@
 #include "calculations/morph/MorphProfile.h"
 
+#include "calculations/geometry/RadiusShortfall.h"
 #include "calculations/morph/MorphLimits.h"
 
 #include <algorithm>
@@ -12,9 +13,6 @@ namespace QDX::Calculations::Morph
 
 namespace
 {
-
-/// Coordinates rounded to the millimetre can make the chord of a half circle longer than its diameter.
-constexpr double kRadiusShortfall = 0.002;
 
 /// Nearer to a half circle, a small change of the chord moves the centre a long way.
 constexpr double kMaxSweep = 150 * kDegree;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/base/Angles.h"
 #include "platform/base/DateTime.h"
 
 #include <array>
-#include <numbers>
 
 namespace SDI
 {
@@ -53,7 +53,7 @@ public:
     double GetHz() const { return m_hz; }
     double GetV() const { return m_v; }
     double GetSlopeDistance() const { return m_slopeDistance; }
-    Face GetFace() const { return m_v > std::numbers::pi ? Face::Two : Face::One; }
+    Face GetFace() const { return m_v > Math::kHalfCircle ? Face::Two : Face::One; }
     unsigned GetValidity() const { return m_validity; }
     bool IsValid(Validity value) const { return (m_validity & value) != 0; }
 

@@ -116,7 +116,7 @@ void CMeasControllerBase::request(Action action, double hz, double v)
     {
         hz = Math::WrapAngle(hz);
         v = Math::WrapAngle(v);
-        command.AddAction(v <= std::numbers::pi ? TBL::MeasAction::PositionFaceOne : TBL::MeasAction::PositionFaceTwo);
+        command.AddAction(v <= Math::kHalfCircle ? TBL::MeasAction::PositionFaceOne : TBL::MeasAction::PositionFaceTwo);
         command.SetFlag(true);
         command.SetTargetOption(targetOption());
     }

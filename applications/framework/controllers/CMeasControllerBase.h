@@ -36,6 +36,9 @@ public:
     bool Store() override;
 
 protected:
+    /// The whole-number option of the configuration with which every application measures.
+    static constexpr int kMeasIntOption = 1;
+
     /// Reads the settings, backs up the instrument's configuration, takes the station and places it on the axis if
     /// there is a project, calls onStart, and tells in the status line whether the station is on the axis.
     void OnActivate() override;

@@ -1,7 +1,5 @@
 #include "applications/framework/geometry/ReferenceLine.h"
 
-#include <limits>
-
 namespace QDXApplications
 {
 
@@ -10,11 +8,9 @@ using QDX::Calculations::ENHPoint;
 namespace
 {
 
-constexpr double kNegligible = std::numeric_limits<float>::epsilon();
-
 bool isNegligible(double length)
 {
-    return std::abs(length) < kNegligible;
+    return std::abs(length) < kNegligibleLength;
 }
 
 double zeroIfNegligible(double length)
@@ -31,11 +27,6 @@ bool isPlumb(const ENHPoint& direction)
 double plumbSign(const ENHPoint& direction)
 {
     return direction.height < 0.0 ? -1.0 : 1.0;
-}
-
-double dot(const ENHPoint& u, const ENHPoint& v)
-{
-    return u.east * v.east + u.north * v.north + u.height * v.height;
 }
 
 } // namespace

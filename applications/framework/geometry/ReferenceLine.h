@@ -2,6 +2,8 @@
 
 #include "applications/framework/geometry/CAxisPoint.h"
 
+#include <limits>
+
 // Points along and beside a straight line in space. Metres and radians.
 //
 // The line's two reference points and the results keep their grid coordinates in CAxisPoint::gridPoint. Stationing
@@ -9,6 +11,9 @@
 // right angles to the line. Beside a plumb line the two offsets are east and north.
 namespace QDXApplications
 {
+
+/// Less than this counts as no length at all.
+constexpr double kNegligibleLength = std::numeric_limits<float>::epsilon();
 
 /// Returns the azimuth from `from` to `to`, or 0 when they lie in one plumb line. When they coincide, so does `point`.
 double pointAtDistanceTowards(const QDX::Calculations::ENHPoint& from, const QDX::Calculations::ENHPoint& to,

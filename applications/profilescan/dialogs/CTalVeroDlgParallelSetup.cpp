@@ -4,6 +4,7 @@
 #include "applications/profilescan/CTalVeroModel.h"
 #include "applications/profilescan/HeadingShape.h"
 #include "applications/profilescan/measuring/CParallelHelper.h"
+#include "applications/profilescan/model/Rounding.h"
 #include "applications/profilescan/model/SmallestStep.h"
 
 #include <algorithm>
@@ -35,8 +36,6 @@ enum : int
 
 /// Metres. Further away the beam only grazes the rock.
 constexpr double kReach = 50.0;
-/// A stationing typed on the very end of the axis comes back from its offset a hair beyond it.
-constexpr double kRounding = 1e-9;
 
 } // namespace
 
@@ -207,6 +206,7 @@ bool CTalVeroDlgParallelSetup::isRangeOnAxis() const
 {
     const auto axis = getProjectHelper()->currentAxis();
     const auto [leastOffset, greatestOffset] = std::minmax(setup().begin, setup().end);
+    // A stationing typed on the very end of the axis comes back from its offset a hair beyond it.
     return stationStationing() - greatestOffset >= axis->definedRangeStart() - kRounding &&
            stationStationing() - leastOffset <= axis->definedRangeEnd() + kRounding;
 }

@@ -7,11 +7,11 @@
 #include "applications/profilescan/model/BlindZone.h"
 #include "business/util/StringHelper.h"
 #include "calculations/geometry/Utilities.h"
+#include "platform/base/Angles.h"
 #include "platform/base/Trace.h"
 #include "platform/instrument/SurveyMath.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace QDXApplications
 {
@@ -151,7 +151,7 @@ void CParallelHelper::calcAnglesWithRelative(double hz, double v, double slopeDi
     inPlane.north = currentOffset();
     const ENHPoint target = QDX::Calculations::Utilities::rotateAroundEastXaxis(inPlane, -m_profile.tilt);
     if (HALTools::Verify(aim({}, target), "false"))
-        m_hz = Math::WrapAngle(m_hz + std::numbers::pi / 2 + m_profile.baseDirection);
+        m_hz = Math::WrapAngle(m_hz + Math::kQuarterCircle + m_profile.baseDirection);
 }
 
 bool CParallelHelper::aim(const ENHPoint& from, const ENHPoint& to)

@@ -1,5 +1,7 @@
 #include "applications/profilescan/measuring/CParallelSeries.h"
 
+#include "applications/profilescan/model/Rounding.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,9 +10,6 @@ namespace QDXApplications
 
 namespace
 {
-
-/// Ten intervals of 0.1 m do not add up to exactly a metre.
-constexpr double kRounding = 1e-9;
 
 bool isZero(double offset)
 {

@@ -1,12 +1,13 @@
 #include "applications/profilescan/measuring/CStepper.h"
 
 #include "applications/profilescan/model/BlindZone.h"
+#include "applications/profilescan/model/Rounding.h"
+#include "platform/base/Angles.h"
 #include "platform/base/Assertion.h"
 #include "platform/base/Trace.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 namespace QDXApplications
@@ -15,10 +16,6 @@ namespace QDXApplications
 namespace
 {
 
-using std::numbers::pi;
-
-/// Sixty steps of 5 gon do not add up to exactly 300 gon.
-constexpr double kRounding = 1e-9;
 constexpr unsigned kTenths = 10;
 
 } // namespace
@@ -155,9 +152,9 @@ void CStepper::calcTiltedDirection()
     m_tiltedHz = Math::WrapAngle(m_baseHz + std::atan2(back, right));
     m_tiltedV = std::atan2(std::hypot(right, back), up);
 
-    if (m_currentAngle > pi)
+    if (m_currentAngle > Math::kHalfCircle)
     {
-        m_tiltedHz = Math::WrapAngle(m_tiltedHz + pi);
+        m_tiltedHz = Math::WrapAngle(m_tiltedHz + Math::kHalfCircle);
         m_tiltedV = Math::WrapAngle(-m_tiltedV);
     }
     skipBlindZone(m_tiltedV);

@@ -1,5 +1,6 @@
 #include "applications/profilescan/measuring/CTalVeroMeasController.h"
 
+#include "applications/framework/Version.h"
 #include "applications/framework/dialogs/CMessageDialog.h"
 #include "applications/framework/storage/CDbAccess.h"
 #include "applications/profilescan/CTalVeroModel.h"
@@ -28,10 +29,8 @@ namespace
 // How a job knows the runs and the points of profile scanning.
 constexpr const char* kApplicationName = "QDXApplications";
 constexpr int kApplicationKind = 2;
-constexpr unsigned kApplicationVersion = 7U << 16U | 13U;
+constexpr unsigned kApplicationVersion = kVersionMajor << 16U | kVersionMinor;
 constexpr unsigned kPointModeFlags = 0x82;
-
-constexpr int kMeasIntOption = 1;
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "applications/profilescan/CTalVeroModel.h"
 #include "applications/profilescan/HeadingShape.h"
 #include "applications/profilescan/measuring/CTalVeroMeasControllerProfBase.h"
+#include "applications/profilescan/model/Rounding.h"
 #include "platform/base/Trace.h"
 #include "platform/instrument/SurveyMath.h"
 
@@ -373,7 +374,6 @@ double CTalVeroMeasState::telescopeAngle() const
 
 bool CTalVeroMeasState::isOnTiltedSight() const
 {
-    constexpr double kRounding = 1e-9;
     return m_tilted && !isHorizontal() && m_planeHz && std::abs(telescopeAngle() - m_stepper.tiltedV()) < kRounding;
 }
 

@@ -3,10 +3,10 @@
 #include "applications/framework/geometry/Polar.h"
 #include "applications/framework/geometry/ReferenceLine.h"
 #include "applications/profilescan/model/BlindZone.h"
+#include "platform/base/Angles.h"
 #include "platform/instrument/SurveyMath.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace QDXApplications
 {
@@ -15,7 +15,9 @@ namespace
 {
 
 using QDX::Calculations::ENHPoint;
-using std::numbers::pi;
+
+/// A direction that is turned further than this from the Hz of its profile lies on the far side.
+constexpr double kWidestSwing = Math::kQuarterCircle / 2.0;
 
 bool pointAt(const CPointCacheMeasurement& direction, const ENHPoint& station, ENHPoint& point)
 {
@@ -29,9 +31,9 @@ CPointCacheMeasurement directionTo(const ENHPoint& point, const ENHPoint& statio
     CPointCacheMeasurement direction;
     calculatePolarFromStation(station, point, direction.hz, direction.v, direction.slopeDistance);
     direction.hz = ABL_Tps::ConvertHz(direction.hz);
-    if (std::abs(std::remainder(direction.hz - profileHz, Math::kFullCircle)) > pi / 4)
+    if (std::abs(std::remainder(direction.hz - profileHz, Math::kFullCircle)) > kWidestSwing)
     {
-        direction.hz = Math::WrapAngle(direction.hz + pi);
+        direction.hz = Math::WrapAngle(direction.hz + Math::kHalfCircle);
         direction.v = Math::WrapAngle(-direction.v);
     }
     return direction;
@@ -47,7 +49,7 @@ CPointCacheMeasurement* CMeasCache::getDirection(int index)
 
 void CMeasCache::addDirection(const CPointCacheMeasurement& direction)
 {
-    append(direction, false);
+    append(direction, /*bridged=*/false);
 }
 
 void CMeasCache::append(const CPointCacheMeasurement& direction, bool bridged)
@@ -88,9 +90,9 @@ void CMeasCache::bridgeGap(double spacing, const ENHPoint& station)
     for (int index = 1; index < count(); ++index)
     {
         const CPointCacheMeasurement& direction = m_elements.get(index)->measured;
-        if (lower.v > pi || (lower.v < direction.v && direction.v < BlindZone::kLower))
+        if (lower.v > Math::kHalfCircle || (lower.v < direction.v && direction.v < BlindZone::kLower))
             lower = direction;
-        if (upper.v < pi || (BlindZone::kUpper < direction.v && direction.v < upper.v))
+        if (upper.v < Math::kHalfCircle || (BlindZone::kUpper < direction.v && direction.v < upper.v))
             upper = direction;
     }
 
@@ -103,7 +105,7 @@ void CMeasCache::bridgeGap(double spacing, const ENHPoint& station)
     {
         ENHPoint point;
         pointAtDistanceTowards(from, to, steps * spacing, point);
-        append(directionTo(point, station, lower.hz), true);
+        append(directionTo(point, station, lower.hz), /*bridged=*/true);
     }
 }
 

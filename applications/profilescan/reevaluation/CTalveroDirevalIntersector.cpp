@@ -7,7 +7,6 @@
 #include "applications/profilescan/reevaluation/Aiming.h"
 
 #include <cmath>
-#include <limits>
 
 namespace QDXApplications
 {
@@ -17,14 +16,12 @@ using QDX::Calculations::ENHPoint;
 namespace
 {
 
-constexpr double kSmallestDifference = std::numeric_limits<float>::epsilon();
-
 /// From 0 at `from` to 1 at `to`.
 double shareOfWayToDesign(const CTunnelPoint& from, const CTunnelPoint& to)
 {
     const double rise = std::abs(to.profileDistance() - from.profileDistance());
     const double run = std::abs(to.profileDerolment() - from.profileDerolment());
-    return rise >= kSmallestDifference && run >= kSmallestDifference ? std::abs(from.profileDistance()) / rise : 0.0;
+    return rise >= kNegligibleLength && run >= kNegligibleLength ? std::abs(from.profileDistance()) / rise : 0.0;
 }
 
 /// With a radial correction it is the rock, not the reflector, that crosses the design profile.

@@ -60,13 +60,11 @@ void CSetoutMeasControllerJob::OnDeactivate()
 
 void CSetoutMeasControllerJob::configureInstrument()
 {
-    constexpr bool kOption = true;
-    constexpr int kIntOption = 1;
     if (m_prismMode)
-        setMeasConfig(TPI::EdmType::Prism, TPI::EdmMode::Fast, TPI::TargetMode::Lock, kOption, kIntOption);
+        setMeasConfig(TPI::EdmType::Prism, TPI::EdmMode::Fast, TPI::TargetMode::Lock, /*option=*/true, kMeasIntOption);
     else
-        setMeasConfig(TPI::EdmType::Reflectorless, TPI::EdmMode::Standard, TPI::TargetMode::Manual, kOption,
-                      kIntOption);
+        setMeasConfig(TPI::EdmType::Reflectorless, TPI::EdmMode::Standard, TPI::TargetMode::Manual, /*option=*/true,
+                      kMeasIntOption);
 
     const QDXApplicationsBusiness::CSetoutJobConfig& config = m_job.getJobConfig();
     if (config.getMeasKind() == TEdmKind::Prism && config.getControlMode() == TControlMode::Automatic)
