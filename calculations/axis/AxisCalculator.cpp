@@ -114,22 +114,22 @@ bool AxisCalculator::axisPointToEnhPoint(const AxisPoint& point, ENHPoint& resul
 
 bool AxisCalculator::enhPointToAxisPointVertical(const ENHPoint& point, AxisPoint& result) const
 {
-    return enhPointToAxisPoint(point, result, false, true);
+    return enhPointToAxisPoint(point, result, /*perpendicular=*/false, /*withTransverseSlope=*/true);
 }
 
 bool AxisCalculator::enhPointToAxisPointPerpendicular(const ENHPoint& point, AxisPoint& result) const
 {
-    return enhPointToAxisPoint(point, result, true, true);
+    return enhPointToAxisPoint(point, result, /*perpendicular=*/true, /*withTransverseSlope=*/true);
 }
 
 bool AxisCalculator::axisPointToEnhPointVertical(const AxisPoint& point, ENHPoint& result) const
 {
-    return axisPointToEnhPoint(point, result, false, true);
+    return axisPointToEnhPoint(point, result, /*perpendicular=*/false, /*withTransverseSlope=*/true);
 }
 
 bool AxisCalculator::axisPointToEnhPointPerpendicular(const AxisPoint& point, ENHPoint& result) const
 {
-    return axisPointToEnhPoint(point, result, true, true);
+    return axisPointToEnhPoint(point, result, /*perpendicular=*/true, /*withTransverseSlope=*/true);
 }
 
 bool AxisCalculator::stationingToTunnelmeter(double stationing, double& tunnelmeter) const
@@ -170,7 +170,7 @@ bool AxisCalculator::axisPropertiesAtStationing(double stationing, double& azimu
 
     CProjectionResult record = recordOf({stationing, 0.0, 0.0});
     CPoint3 inGrid;
-    if (!m_axis->m_model->fromAxisVertical(record, inGrid, optionsFor(true)))
+    if (!m_axis->m_model->fromAxisVertical(record, inGrid, optionsFor(/*withTransverseSlope=*/true)))
         return false;
 
     azimuth = Utilities::getAngleAsZeroToTwoPi(record.direction());
@@ -198,12 +198,12 @@ bool AxisCalculator::tangentAt(double stationing, ENHPoint& tangent, bool perpen
 
 bool AxisCalculator::tangentAtStationingVertical(double stationing, ENHPoint& tangent) const
 {
-    return tangentAt(stationing, tangent, false);
+    return tangentAt(stationing, tangent, /*perpendicular=*/false);
 }
 
 bool AxisCalculator::tangentAtStationingPerpendicular(double stationing, ENHPoint& tangent) const
 {
-    return tangentAt(stationing, tangent, true);
+    return tangentAt(stationing, tangent, /*perpendicular=*/true);
 }
 
 } // namespace QDX::Calculations

@@ -37,7 +37,7 @@ public:
     GuidanceOffsets offsetsFromParallel(const ENHPoint& point) const
     {
         AxisPoint located;
-        if (!m_axis.enhPointToAxisPoint(point, located, m_threeD, true))
+        if (!m_axis.enhPointToAxisPoint(point, located, m_threeD, /*withTransverseSlope=*/true))
             return {};
 
         const AxisPoint origin = m_vector->getVectorOriginPoint();
@@ -104,7 +104,8 @@ private:
     std::optional<ENHPoint> toGrid(const AxisPoint& point) const
     {
         ENHPoint result;
-        return m_axis.axisPointToEnhPoint(point, result, m_threeD, true) ? std::optional(result) : std::nullopt;
+        return m_axis.axisPointToEnhPoint(point, result, m_threeD, /*withTransverseSlope=*/true) ? std::optional(result)
+                                                                                                 : std::nullopt;
     }
 
     std::optional<Ray> rayInGrid() const

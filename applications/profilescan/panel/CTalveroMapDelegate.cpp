@@ -239,7 +239,7 @@ void CTalveroMapDelegate::addCircle(GMP::PointC centre, double radius)
     for (std::size_t corner = 0; corner < clockwise.size(); ++corner)
     {
         GMP::CircularArcC quarter;
-        quarter.Set(clockwise[corner], clockwise[(corner + 1) % clockwise.size()], radius, true);
+        quarter.Set(clockwise[corner], clockwise[(corner + 1) % clockwise.size()], radius, /*clockwise=*/true);
         m_itemIds.push_back(items().AddSegment(quarter, Colour::Orange));
     }
 }

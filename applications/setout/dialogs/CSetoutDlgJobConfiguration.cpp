@@ -124,8 +124,7 @@ void CSetoutDlgJobConfiguration::onConfigApplicationEnded(const std::optional<St
 
 void CSetoutDlgJobConfiguration::applyMeasConfig()
 {
-    constexpr bool kWithTargetMode = true;
-    CReflectorChoice::applyMeasConfig(m_config.getMeasKind(), kWithTargetMode);
+    CReflectorChoice::applyMeasConfig(m_config.getMeasKind(), /*withTargetMode=*/true);
 }
 
 } // namespace QDXApplications

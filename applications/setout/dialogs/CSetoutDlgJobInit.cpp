@@ -129,7 +129,7 @@ void CSetoutDlgJobInit::updateCaptions()
     m_stationing->setCaption(labels.stationingLabel());
     m_axisOffset1->setCaption(labels.axisOffset1Label());
     m_axisOffset2->setCaption(labels.axisOffset2Label());
-    m_stationingInterval->setCaption(labels.rangeIntervalLabel(true));
+    m_stationingInterval->setCaption(labels.rangeIntervalLabel(/*byStationing=*/true));
     m_axisOffset1Interval->setCaption(labels.axisOffset1IntervalLabel());
     m_axisOffset2Interval->setCaption(labels.axisOffset2IntervalLabel());
 }

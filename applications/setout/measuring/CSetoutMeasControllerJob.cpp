@@ -119,7 +119,7 @@ void CSetoutMeasControllerJob::OnF2()
 void CSetoutMeasControllerJob::OnF3()
 {
     if (m_job.isMeasured())
-        logPoint(true, Text::PointLogged);
+        logPoint(/*force=*/true, Text::PointLogged);
     else
         showStatus(Text::NothingToLog);
 }
@@ -183,7 +183,7 @@ void CSetoutMeasControllerJob::judgeRockPoint()
 void CSetoutMeasControllerJob::finishPoint()
 {
     const bool reached = m_job.isInTolerance();
-    logPoint(false, reached ? Text::PointSetOut : Text::IterationsUsedUp);
+    logPoint(/*force=*/false, reached ? Text::PointSetOut : Text::IterationsUsedUp);
     // Warns whoever is about to paint the mark.
     if (!reached)
         startBlink();

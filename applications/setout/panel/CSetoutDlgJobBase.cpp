@@ -44,13 +44,14 @@ void CSetoutDlgJobBase::OnInit()
 
 void CSetoutDlgJobBase::addMeasured(Coordinate coordinate, int id)
 {
-    m_values.push_back({coordinate, false, createReadOnlyDistanceControl(*this, captionOf(coordinate), id)});
+    m_values.push_back(
+        {coordinate, /*isDifference=*/false, createReadOnlyDistanceControl(*this, captionOf(coordinate), id)});
 }
 
 void CSetoutDlgJobBase::addDifference(Coordinate coordinate, int id)
 {
     const StringC caption = CLabelProvider::captionPrefix() + captionOf(coordinate);
-    m_values.push_back({coordinate, true, createReadOnlyDistanceControl(*this, caption, id)});
+    m_values.push_back({coordinate, /*isDifference=*/true, createReadOnlyDistanceControl(*this, caption, id)});
 }
 
 void CSetoutDlgJobBase::Refresh()
