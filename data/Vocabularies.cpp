@@ -2,3 +2,4 @@
 
 #include "data/JsonProjectConstants.h"
 #include "data/QdxProjectConstants.h"
+#include "data/QdxProjectElements.h"

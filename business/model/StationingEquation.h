@@ -3,7 +3,6 @@
 #include "business/Export.h"
 
 #include <string>
-#include <utility>
 
 namespace QDXApplicationsBusiness
 {
@@ -13,14 +12,7 @@ class QDX_BUSINESS_EXPORT StationingEquation
 {
 public:
     StationingEquation(std::wstring name, std::wstring id, double headingStationing, double qdxTunnelmeter,
-                       bool isAgainstHeadingStationing)
-        : m_name(std::move(name)),
-          m_id(std::move(id)),
-          m_headingStationing(headingStationing),
-          m_qdxTunnelmeter(qdxTunnelmeter),
-          m_isAgainstHeadingStationing(isAgainstHeadingStationing)
-    {
-    }
+                       bool isAgainstHeadingStationing);
 
     std::wstring name() const { return m_name; }
     std::wstring id() const { return m_id; }
