@@ -1,9 +1,10 @@
 #include "applications/profilescan/CTalVeroModel.h"
 #include "applications/profilescan/reevaluation/CTalVeroDlgCalcProgress.h"
-#include "benchmark/benchmark.h"
 #include "platform/base/Loop.h"
-#include "tests/business/SampleProjects.h"
+#include "tests/support/SampleProjects.h"
 #include "tests/support/SimulatedInstrument.h"
+
+#include <benchmark/benchmark.h>
 
 #include <cmath>
 

@@ -1,8 +1,9 @@
-#include "benchmark/benchmark.h"
 #include "business/project/ProjectHelper.h"
 #include "calculations/axis/AxisCalculator.h"
 #include "calculations/profile/ThProfileCalculator.h"
-#include "tests/business/SampleProjects.h"
+#include "tests/support/SampleProjects.h"
+
+#include <benchmark/benchmark.h>
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "tests/calculations/adjustment/ControlNetwork.h"
+#include "tests/support/ControlNetwork.h"
 
 #include <benchmark/benchmark.h>
 

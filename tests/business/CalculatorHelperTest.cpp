@@ -1,5 +1,6 @@
 #include "business/project/ProjectHelper.h"
-#include "tests/business/SampleProjects.h"
+#include "tests/support/AxisMatchers.h"
+#include "tests/support/SampleProjects.h"
 #include "tests/support/Throws.h"
 
 #include <cmath>
@@ -13,19 +14,12 @@ namespace
 using namespace QDX::Testing;
 using QDX::Calculations::AxisPoint;
 using QDX::Calculations::ENHPoint;
+using QDX::Calculations::IsAt;
 
 const ENHPoint kFarAway(0.0, 0.0, 0.0);
 const AxisPoint kBeyondTheEnd(2500.0, 0.0, 0.0);
 /// The sample tunnel rises by 3 % as far as its summit.
 const double kRise = std::atan(0.03);
-
-MATCHER_P2(IsAt, expected, tolerance, "")
-{
-    *result_listener << "at " << arg.stationing << ", " << arg.horizontalOffset << ", " << arg.verticalOffset;
-    return std::abs(arg.stationing - expected.stationing) <= tolerance &&
-           std::abs(arg.horizontalOffset - expected.horizontalOffset) <= tolerance &&
-           std::abs(arg.verticalOffset - expected.verticalOffset) <= tolerance;
-}
 
 class SampleTunnel : public testing::Test
 {

@@ -1,6 +1,6 @@
 #include "business/model/TubeAxis.h"
 #include "calculations/profile/ThProfileCalculator.h"
-#include "tests/business/SampleProjects.h"
+#include "tests/support/SampleProjects.h"
 #include "tests/support/Throws.h"
 
 namespace QDXApplicationsBusiness

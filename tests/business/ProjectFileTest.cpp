@@ -2,7 +2,7 @@
 #include "business/model/TubeAxis.h"
 #include "gmock/gmock.h"
 #include "platform/base/Trace.h"
-#include "tests/business/SampleProjects.h"
+#include "tests/support/SampleProjects.h"
 
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>

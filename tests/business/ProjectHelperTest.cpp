@@ -2,7 +2,7 @@
 
 #include "business/project/ProjectPersistencyHelper.h"
 #include "platform/base/StorageManager.h"
-#include "tests/business/SampleProjects.h"
+#include "tests/support/SampleProjects.h"
 #include "tests/support/Throws.h"
 
 #include <cmath>

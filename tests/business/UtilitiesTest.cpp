@@ -3,7 +3,7 @@
 #include "business/util/MathHelper.h"
 #include "platform/base/Assertion.h"
 #include "platform/base/StorageManager.h"
-#include "tests/business/SampleProjects.h"
+#include "tests/support/SampleProjects.h"
 #include "tests/support/Throws.h"
 
 #include <numbers>

@@ -2,7 +2,7 @@
 
 #include "business/project/ProjectHelper.h"
 #include "calculations/axis/AxisDefinition.h"
-#include "tests/business/SampleProjects.h"
+#include "tests/support/SampleProjects.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "tests/host/simulator/TrueScan.h"
+#include "tests/support/TrueScan.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 #include "calculations/adjustment/Resection.h"
-#include "tests/calculations/adjustment/ControlNetwork.h"
+#include "tests/support/ControlNetwork.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "calculations/axis/AxisCalculator.h"
 
 #include "calculations/axis/AxisDefinitionFactory.h"
-#include "tests/calculations/axis/AxisMatchers.h"
 #include "tests/support/AxisBuilder.h"
+#include "tests/support/AxisMatchers.h"
 
 #include <array>
 #include <numbers>
@@ -44,7 +44,7 @@ void expectRoundTrips(const AxisCalculator& axis, double stationing, double tole
     for (const bool section : {kVertical, kPerpendicular})
         for (const AxisPoint& point :
              {AxisPoint(stationing, 0, 0), AxisPoint(stationing, 6, 5), AxisPoint(stationing, -7, -2)})
-            EXPECT_THAT(toAxis(axis, toGrid(axis, point, section), section), Optional(isAt(point, tolerance)))
+            EXPECT_THAT(toAxis(axis, toGrid(axis, point, section), section), Optional(IsAt(point, tolerance)))
                 << "perpendicular " << section;
 }
 
@@ -67,7 +67,7 @@ TEST(AxisCalculator, FollowsAnyArcUpToTheFullCircle)
             EXPECT_EQ(design.axis()->getNumHoralSegments(), 3U);
 
             const AxisBuilder truth = AxisBuilder(kEast, kNorth, 0.7).straight(50).arc(radius, 700);
-            EXPECT_THAT(toGrid(axis, {750, 0, 0}), isAtGrid({truth.east(), truth.north(), 122.5}));
+            EXPECT_THAT(toGrid(axis, {750, 0, 0}), IsAtGrid({truth.east(), truth.north(), 122.5}));
             for (const double along : {0.0, 0.0001, 700.0, length - 0.0001, length})
                 expectRoundTrips(axis, 50 + along);
         }
@@ -80,7 +80,7 @@ TEST(AxisCalculator, HalfCircleKeepsItsShapeWhenItsStartIsRounded)
         const AxisBuilder truth = AxisBuilder(kEast, kNorth, azimuth).straight(50).arc(60, 30 * pi);
         const AxisCalculator axis =
             AxisBuilder(kEast, kNorth, azimuth).rounded().straight(50).arc(60, 60 * pi).rising(0).calculator();
-        EXPECT_THAT(toGrid(axis, {50 + 30 * pi, 0, 0}), isAtGrid({truth.east(), truth.north(), 100}, 0.0015));
+        EXPECT_THAT(toGrid(axis, {50 + 30 * pi, 0, 0}), IsAtGrid({truth.east(), truth.north(), 100}, 0.0015));
     }
 }
 
@@ -95,7 +95,7 @@ TEST(AxisCalculator, FollowsClothoidsBetweenAnyRadiiAtGridCoordinates)
 
         const double radiusAt40 = 1 / std::lerp(from == 0 ? 0 : 1 / from, to == 0 ? 0 : 1 / to, 0.4);
         const AxisBuilder truth = AxisBuilder(kEast, kNorth, 4).element(from, radiusAt40, 40);
-        EXPECT_THAT(toGrid(axis, {40, 0, 0}), isAtGrid({truth.east(), truth.north(), 100}));
+        EXPECT_THAT(toGrid(axis, {40, 0, 0}), IsAtGrid({truth.east(), truth.north(), 100}));
         for (const double stationing : {0.0, 0.00005, 40.0, 77.0, 99.99995, 100.0})
             expectRoundTrips(axis, stationing);
     }
@@ -106,12 +106,12 @@ TEST(AxisCalculator, PointPastAnEndFailsRatherThanGoToAFarElement)
     const AxisCalculator axis = AxisBuilder().straight(100).arc(50, 150).straight(300).rising(0).calculator();
     for (const bool section : {kVertical, kPerpendicular})
     {
-        EXPECT_THAT(toAxis(axis, {2, -0.0004, 100}, section), Optional(isAt({0, 2, 0})));
+        EXPECT_THAT(toAxis(axis, {2, -0.0004, 100}, section), Optional(IsAt({0, 2, 0})));
         EXPECT_FALSE(toAxis(axis, {2, -0.0006, 100}, section));
 
         AxisPoint untouched(1, 2, 3);
         EXPECT_FALSE(axis.enhPointToAxisPoint({2, -1, 100}, untouched, section, true));
-        EXPECT_THAT(untouched, isAt({1, 2, 3}));
+        EXPECT_THAT(untouched, IsAt({1, 2, 3}));
     }
 }
 
@@ -121,7 +121,7 @@ TEST(AxisCalculator, PointPastTheEndOfTheGradientFails)
     design.straight(100).arc(50, 50 * pi).straight(100).kink(10, 100).kink(110, 101);
     for (const bool section : {kVertical, kPerpendicular})
     {
-        EXPECT_THAT(toAxis(design.calculator(), {1, 9.9996, 100}, section), Optional(isAt({10, 1, 0})));
+        EXPECT_THAT(toAxis(design.calculator(), {1, 9.9996, 100}, section), Optional(IsAt({10, 1, 0})));
         EXPECT_FALSE(toAxis(design.calculator(), {1, 9.99, 100}, section));
         EXPECT_FALSE(toAxis(design.calculator(), {99, 50, 101}, section));
     }
@@ -132,9 +132,9 @@ TEST(AxisCalculator, PointOutsideACornerBelongsToTheCorner)
     AxisBuilder design;
     design.straight(100).corner(0.1).straight(0).straight(100).arc(50, 150).straight(300).rising(0);
     const double acrossSecondStraight = -5 * std::cos(0.1) - 0.2 * std::sin(0.1);
-    EXPECT_THAT(toAxis(design.calculator(), {-5, 100.2, 101}), Optional(isAt({100, acrossSecondStraight, 1})));
+    EXPECT_THAT(toAxis(design.calculator(), {-5, 100.2, 101}), Optional(IsAt({100, acrossSecondStraight, 1})));
     EXPECT_THAT(toAxis(design.calculator(), {-5, 100.2, 101}, kPerpendicular),
-                Optional(isAt({100, -std::hypot(5, 0.2), 1})));
+                Optional(IsAt({100, -std::hypot(5, 0.2), 1})));
 }
 
 TEST(AxisCalculator, SpiralOverItselfGivesTheLevelNearestInSpace)
@@ -149,14 +149,14 @@ TEST(AxisCalculator, PerpendicularSectionsFanOutAboveAKink)
     const AxisCalculator axis = AxisBuilder().straight(200).kink(0, 98).kink(100, 100).kink(200, 98).calculator();
     for (const double ahead : {-0.119, -0.03, 0.0, 0.08, 0.119})
         EXPECT_THAT(toAxis(axis, {1, 100 + ahead, 106}, kPerpendicular),
-                    Optional(isAt({100, 1, std::hypot(6, ahead)})));
+                    Optional(IsAt({100, 1, std::hypot(6, ahead)})));
 }
 
 TEST(AxisCalculator, PerpendicularSectionReachesTheEndsOfASteepAxis)
 {
     const AxisCalculator axis = AxisBuilder().arc(200, 100).rising(45).calculator();
     for (const AxisPoint& point : {AxisPoint(0, 2, 6), AxisPoint(0.5, -3, 6), AxisPoint(100, 3, -4)})
-        EXPECT_THAT(toAxis(axis, toGrid(axis, point, kPerpendicular), kPerpendicular), Optional(isAt(point)));
+        EXPECT_THAT(toAxis(axis, toGrid(axis, point, kPerpendicular), kPerpendicular), Optional(IsAt(point)));
     EXPECT_FALSE(toAxis(axis, {0, 1, 95}, kPerpendicular));
 }
 
@@ -172,7 +172,7 @@ TEST(AxisCalculator, NoPointIsLostAtTheJointsOfRoundedInput)
             const ENHPoint forward = toGrid(axis, {joint - 1, 0, 0}) - toGrid(axis, {joint - 2, 0, 0});
             for (int step = -50; step <= 50; ++step)
                 for (const bool section : {kVertical, kPerpendicular})
-                    EXPECT_THAT(toAxis(axis, atJoint + forward * (step * 1e-5), section), Optional(isAt(wall, 0.001)));
+                    EXPECT_THAT(toAxis(axis, atJoint + forward * (step * 1e-5), section), Optional(IsAt(wall, 0.001)));
         }
 }
 
@@ -185,8 +185,8 @@ TEST(AxisCalculator, RoundingWithNothingToRoundIsAKink)
         ASSERT_TRUE((*design.axis().*add)(100, 110, 5000)); // between equal grades
         ASSERT_TRUE((*design.axis().*add)(200, 120, 0));
 
-        EXPECT_THAT(toGrid(design.calculator(), {100, 0, 0}), isAtGrid({0, 100, 110}));
-        EXPECT_THAT(toGrid(design.calculator(), {200, 0, 0}), isAtGrid({0, 200, 120}));
+        EXPECT_THAT(toGrid(design.calculator(), {100, 0, 0}), IsAtGrid({0, 100, 110}));
+        EXPECT_THAT(toGrid(design.calculator(), {200, 0, 0}), IsAtGrid({0, 200, 120}));
         EXPECT_EQ(design.axis()->getVeralPolyline(1).points().size(), 4U);
         double tunnelmeter = 0.0;
         EXPECT_TRUE(design.calculator().stationingToTunnelmeter(300, tunnelmeter));
@@ -229,9 +229,9 @@ TEST(AxisCalculator, ReportsDirectionRadiusAndSlopes)
     const ENHPoint level(std::sin(azimuth), std::cos(azimuth), 0);
     ENHPoint tangent;
     EXPECT_TRUE(axis.tangentAtStationingVertical(40, tangent));
-    EXPECT_THAT(tangent, isAtGrid(level));
+    EXPECT_THAT(tangent, IsAtGrid(level));
     EXPECT_TRUE(axis.tangentAtStationingPerpendicular(40, tangent));
-    EXPECT_THAT(tangent, isAtGrid((level + ENHPoint(0, 0, -0.04)) / std::hypot(1, 0.04)));
+    EXPECT_THAT(tangent, IsAtGrid((level + ENHPoint(0, 0, -0.04)) / std::hypot(1, 0.04)));
 }
 
 TEST(AxisCalculator, TransverseSlopeTurnsTheOffsetsOnlyWhenAsked)
@@ -240,9 +240,9 @@ TEST(AxisCalculator, TransverseSlopeTurnsTheOffsetsOnlyWhenAsked)
     design.straight(100).rising(0).axis()->addTransSlopeSegmentConstant(0, 100, 3);
     AxisPoint found;
     EXPECT_TRUE(design.calculator().enhPointToAxisPointPerpendicular({2, 50, 99.94}, found));
-    EXPECT_THAT(found, isAt({50, std::hypot(2, 0.06), 0}));
+    EXPECT_THAT(found, IsAt({50, std::hypot(2, 0.06), 0}));
     EXPECT_TRUE(design.calculator().enhPointToAxisPoint({2, 50, 99.94}, found, kVertical, false));
-    EXPECT_THAT(found, isAt({50, 2, -0.06}));
+    EXPECT_THAT(found, IsAt({50, 2, -0.06}));
 }
 
 TEST(AxisCalculator, ShaftOffsetsAreAsSeenAlongTheStationing)
@@ -251,12 +251,12 @@ TEST(AxisCalculator, ShaftOffsetsAreAsSeenAlongTheStationing)
     {
         const AxisCalculator shaft(AxisDefinitionFactory::createShaftAxis(100, 200, 50, 50 + 30 * sense, 5));
         const ENHPoint onWall(101, 202, 50 + 10 * sense);
-        EXPECT_THAT(toAxis(shaft, onWall), Optional(isAt({15, -sense, 2})));
-        EXPECT_THAT(toGrid(shaft, {15, -sense, 2}), isAtGrid(onWall));
+        EXPECT_THAT(toAxis(shaft, onWall), Optional(IsAt({15, -sense, 2})));
+        EXPECT_THAT(toGrid(shaft, {15, -sense, 2}), IsAtGrid(onWall));
 
         AxisPoint outside;
         EXPECT_FALSE(shaft.enhPointToAxisPointVertical({100, 200, 50 - 10 * sense}, outside));
-        EXPECT_THAT(outside, isAt({-5, 0, 0}));
+        EXPECT_THAT(outside, IsAt({-5, 0, 0}));
 
         Properties found;
         ENHPoint tangent;

@@ -2,8 +2,8 @@
 
 #include "calculations/axis/AxisDefinitionFactory.h"
 #include "calculations/kernel/PointShape.h"
-#include "tests/calculations/axis/AxisMatchers.h"
 #include "tests/support/AxisBuilder.h"
+#include "tests/support/AxisMatchers.h"
 
 namespace QDX::Calculations
 {
@@ -68,7 +68,7 @@ TEST(AxisDefinition, ElementOfNoLengthDoesNotDisplaceTheArcBeforeIt)
     ASSERT_TRUE(design.calculator().axisPointToEnhPointVertical({50, 0, 0}, before));
     ASSERT_TRUE(design.axis()->addHoralSegmentStraight(100, design.east(), design.north(), 1, 0));
     ASSERT_TRUE(design.calculator().axisPointToEnhPointVertical({50, 0, 0}, after));
-    EXPECT_THAT(after, isAtGrid(before));
+    EXPECT_THAT(after, IsAtGrid(before));
 }
 
 TEST(AxisDefinition, BreakInTheStationingLeavesTheElementsTheirShape)

@@ -1,8 +1,8 @@
 #include "calculations/axis/AxisDefinitionFactory.h"
 #include "calculations/axis/AxisMapper.h"
 #include "calculations/axis/BlockAxisDefinition.h"
-#include "tests/calculations/axis/AxisMatchers.h"
 #include "tests/support/AxisBuilder.h"
+#include "tests/support/AxisMatchers.h"
 
 namespace QDX::Calculations
 {
@@ -38,7 +38,7 @@ TEST_F(BlockAxis, IsTheChordOfTheCurve)
     ASSERT_TRUE(AxisCalculator(m_block).enhPointToAxisPointVertical(middle, onBlock));
     const double rise = 100 * (1 - std::cos(0.06));
     const double slope = std::atan(0.0212);
-    EXPECT_THAT(onBlock, isAt({100 + m_chord / 2, -rise * std::cos(slope), -rise * std::sin(slope)}));
+    EXPECT_THAT(onBlock, IsAt({100 + m_chord / 2, -rise * std::cos(slope), -rise * std::sin(slope)}));
 }
 
 TEST_F(BlockAxis, MapsStationingsAndTunnelMetresBothWays)

@@ -1,6 +1,6 @@
 #include "calculations/axis/AxisCalculator.h"
 #include "calculations/axis/AxisDefinitionFactory.h"
-#include "tests/calculations/axis/AxisMatchers.h"
+#include "tests/support/AxisMatchers.h"
 #include "tests/support/Files.h"
 
 #include <nlohmann/json.hpp>
@@ -67,11 +67,11 @@ TEST(ReferenceAxes, EveryPointConvertsBothWaysWithinAHundredthOfAMillimetre)
 
             ENHPoint foundInGrid;
             EXPECT_TRUE(calculator.axisPointToEnhPoint(onAxis, foundInGrid, perpendicular, true));
-            EXPECT_THAT(foundInGrid, isAtGrid(inGrid));
+            EXPECT_THAT(foundInGrid, IsAtGrid(inGrid));
 
             AxisPoint foundOnAxis;
             EXPECT_TRUE(calculator.enhPointToAxisPoint(inGrid, foundOnAxis, perpendicular, true));
-            EXPECT_THAT(foundOnAxis, isAt(onAxis));
+            EXPECT_THAT(foundOnAxis, IsAt(onAxis));
 
             double found = 0.0;
             EXPECT_TRUE(calculator.stationingToTunnelmeter(onAxis.stationing, found));

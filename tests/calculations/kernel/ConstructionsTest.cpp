@@ -28,7 +28,7 @@ TEST(Constructions, ArcCentreLiesOnTheSideOfTheTurnAndForgivesARoundedHalfCircle
     {
         SCOPED_TRACE(arc.radius);
         bool valid = !arc.valid;
-        EXPECT_THAT(arcCentre({0, 0}, {2, 0}, arc.radius, &valid), isNear(arc.centre));
+        EXPECT_THAT(arcCentre({0, 0}, {2, 0}, arc.radius, &valid), IsNear(arc.centre));
         EXPECT_EQ(valid, arc.valid);
         EXPECT_NEAR(arcLength({0, 0}, {2, 0}, arc.radius), arc.length, 1e-12);
     }
@@ -38,10 +38,10 @@ TEST(Constructions, PointOnArcTurnsWithTheRadius)
 {
     CCurvePoint found;
     pointOnArc({0, 0}, {2, 0}, -1, pi / 2, found);
-    EXPECT_THAT(found.point, isNear({1, -1}));
+    EXPECT_THAT(found.point, IsNear({1, -1}));
     EXPECT_NEAR(found.direction, pi / 2, 1e-12);
     pointOnStraight({0, 0}, {3, 4}, 10, found);
-    EXPECT_THAT(found.point, isNear({6, 8}));
+    EXPECT_THAT(found.point, IsNear({6, 8}));
 }
 
 TEST(Constructions, ProjectionStaysWithinAHalfCircleAtBothEnds)
@@ -82,7 +82,7 @@ TEST(Intersections, TellsParallelLinesFromTheSameLineAlsoWhenUpright)
     const CPoint2 grid(2683026.061, 5298765.432);
     EXPECT_EQ(intersectLines(grid, grid + CPoint2(1, 1), grid + CPoint2(3, 1), grid + CPoint2(1, 3), crossing),
               Intersection::OnePoint);
-    EXPECT_THAT(crossing - grid, isNear({2, 2}));
+    EXPECT_THAT(crossing - grid, IsNear({2, 2}));
 }
 
 TEST(Intersections, SegmentsMeetOnlyWithinBoth)
@@ -107,7 +107,7 @@ TEST(Intersections, LineThroughAVertexMeetsBothNeighbours)
         EXPECT_EQ(intersectLineWithSegment(a, b, apex, {4.3, 3.7}, first), Intersection::OnePoint);
         EXPECT_EQ(intersectLineWithArc(a, b, {-4.3, 3.7}, apex, 7, first, second), Intersection::OnePoint);
         EXPECT_EQ(intersectLineWithArc(a, b, {4.3, 3.7}, apex, -7, first, second), Intersection::OnePoint);
-        EXPECT_THAT(second, isNear(apex));
+        EXPECT_THAT(second, IsNear(apex));
     }
 }
 
@@ -119,10 +119,10 @@ TEST(Intersections, LineCutsTouchesOrMissesAnArc)
         return intersectLineWithArc({9, y}, {8, y}, {-5, 0}, {5, 0}, 5, first, second);
     };
     EXPECT_EQ(atHeight(3), Intersection::TwoPoints);
-    EXPECT_THAT(first, isNear({-4, 3}));
-    EXPECT_THAT(second, isNear({4, 3}));
+    EXPECT_THAT(first, IsNear({-4, 3}));
+    EXPECT_THAT(second, IsNear({4, 3}));
     EXPECT_EQ(atHeight(5), Intersection::Tangent);
-    EXPECT_THAT(second, isNear({0, 5}));
+    EXPECT_THAT(second, IsNear({0, 5}));
     EXPECT_EQ(atHeight(5.001), Intersection::None);
     EXPECT_EQ(atHeight(-3), Intersection::None);
 }

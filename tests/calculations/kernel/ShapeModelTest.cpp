@@ -75,14 +75,14 @@ TEST(ShapeList, OnlyEndsThatMeetHaveABisector)
 {
     const double diagonal = std::sqrt(0.5);
     const CShapeList open = listThrough({{{0, 0}}, {{0, 1}}, {{1, 1}}, {{1, 0}}});
-    EXPECT_THAT(normalAt(open, 1.0009), isNear({diagonal, -diagonal}));
-    EXPECT_THAT(normalAt(open, 1.0011), isNear({0, -1}));
-    EXPECT_THAT(normalAt(open, 0), isNear({1, 0}));
-    EXPECT_THAT(normalAt(open, 3), isNear({-1, 0}));
+    EXPECT_THAT(normalAt(open, 1.0009), IsNear({diagonal, -diagonal}));
+    EXPECT_THAT(normalAt(open, 1.0011), IsNear({0, -1}));
+    EXPECT_THAT(normalAt(open, 0), IsNear({1, 0}));
+    EXPECT_THAT(normalAt(open, 3), IsNear({-1, 0}));
 
     const CShapeList closed = listThrough({{{0, 0}}, {{0, 1}}, {{1, 1}}, {{1, 0}}, {{0, 0}}});
-    EXPECT_THAT(normalAt(closed, 0), isNear({diagonal, diagonal}));
-    EXPECT_THAT(normalAt(closed, 4), isNear({diagonal, diagonal}));
+    EXPECT_THAT(normalAt(closed, 0), IsNear({diagonal, diagonal}));
+    EXPECT_THAT(normalAt(closed, 4), IsNear({diagonal, diagonal}));
 }
 
 TEST(ShapeList, SortsEitherWayAndLinksNeighbours)
@@ -171,7 +171,7 @@ TEST_F(ShapeModel, OptionsSquareTheOffsetToTheGradientAndImposeASlope)
                                      CProjectionOptions::TransverseSlopeMode::Given, 100};
     CProjectionResult record;
     ASSERT_TRUE(m_model.toAxisVertical({0, 50, 6}, record, options));
-    EXPECT_THAT(record.point.curve.point, isNear(CPoint2(-1, 1).unitVector() * std::cos(std::atan(0.1))));
+    EXPECT_THAT(record.point.curve.point, IsNear(CPoint2(-1, 1).unitVector() * std::cos(std::atan(0.1))));
     CPoint3 back;
     ASSERT_TRUE(m_model.fromAxisVertical(record, back, options));
     EXPECT_NEAR((back - CPoint3(0, 50, 6)).length(), 0, 1e-9);
@@ -239,7 +239,7 @@ TEST(Section, OfAPlumbAxisRunsEastAndNorth)
     top.height = 50;
     CPoint2 offsets;
     EXPECT_DOUBLE_EQ(projectIntoSection(top, bottom, {1, 2, 40}, offsets).curve.stationing, 10);
-    EXPECT_THAT(offsets, isNear({1, 2}));
+    EXPECT_THAT(offsets, IsNear({1, 2}));
     EXPECT_NEAR((pointInSection(top, bottom, 10, offsets).position() - CPoint3(1, 2, 40)).length(), 0, 1e-12);
 }
 

@@ -54,7 +54,7 @@ TEST(Transition, LaidOutFromItsStartOrBetweenItsVerticesItIsTheSameCurve)
 
         for (const CCurvePoint& found : {laidOut, between})
         {
-            EXPECT_THAT(found.point, isNear(expected.point, 1e-5));
+            EXPECT_THAT(found.point, IsNear(expected.point, 1e-5));
             EXPECT_NEAR(found.direction, expected.direction, 1e-7);
             EXPECT_NEAR(found.radius, expected.radius, 1e-4);
         }
@@ -77,13 +77,13 @@ TEST(Transition, SeriesAgreeWithTheTableAndWithTheIntegral)
     CAngle tangentAngle;
     CAngle chordAngle;
     double chord = 0.0;
-    EXPECT_THAT(clothoidLocalPoint(100, 100, tangentAngle, chordAngle, chord), isNear({97.52877, 16.37140}, 1e-5));
+    EXPECT_THAT(clothoidLocalPoint(100, 100, tangentAngle, chordAngle, chord), IsNear({97.52877, 16.37140}, 1e-5));
     EXPECT_DOUBLE_EQ(tangentAngle, 0.5);
     EXPECT_NEAR(chordAngle, 0.166311, 1e-6);
     EXPECT_NEAR(chord, 98.89329, 1e-5);
 
     const CCurve integrated({}, {1, 0}, 250, 0, -0.025);
-    EXPECT_THAT(clothoidLocalPoint(100, 250, tangentAngle, chordAngle, chord), isNear(integrated.end().point));
+    EXPECT_THAT(clothoidLocalPoint(100, 250, tangentAngle, chordAngle, chord), IsNear(integrated.end().point));
 }
 
 TEST(Transition, OriginIsWhereTheWholeClothoidBegins)
@@ -93,7 +93,7 @@ TEST(Transition, OriginIsWhereTheWholeClothoidBegins)
     classifyTransition(span);
     CPoint2 origin;
     EXPECT_TRUE(clothoidOrigin(span, origin));
-    EXPECT_THAT(origin, isNear(kStart));
+    EXPECT_THAT(origin, IsNear(kStart));
     EXPECT_FALSE(clothoidOrigin(spanBetween(300.001, 300), origin));
 }
 

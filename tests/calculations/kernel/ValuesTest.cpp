@@ -32,7 +32,7 @@ TEST(KernelValues, AzimuthsRunClockwiseAndRotationsAnticlockwise)
 {
     EXPECT_DOUBLE_EQ(CPoint2(-1, 0).azimuth(), 1.5 * pi);
     EXPECT_EQ(CPoint2(0, -0.0).azimuth(), 0);
-    EXPECT_THAT(CPoint2(1, 1).plusRotated({2, 0}, pi / 2), isNear({1, 3}));
+    EXPECT_THAT(CPoint2(1, 1).plusRotated({2, 0}, pi / 2), IsNear({1, 3}));
 }
 
 } // namespace

@@ -22,15 +22,15 @@ TEST(VerticalCurve, ArcAndParabolaRoundACrestSlightlyDifferently)
     CSlopeAngle slope;
 
     ASSERT_TRUE(solveParabolaRounding(kBefore, kCrest, kAfter, 10000, start, end, value));
-    EXPECT_THAT(end, isNear({700, 6}));
+    EXPECT_THAT(end, IsNear({700, 6}));
     EXPECT_NEAR(value, 400.0267, 1e-4);
     ASSERT_TRUE(evaluateParabolaRounding(kBefore, kCrest, kAfter, 10000, 600, value, slope));
     EXPECT_NEAR(value, 7.5, 1e-9);
     EXPECT_NEAR(slope.percent(), -1, 1e-9);
 
     ASSERT_TRUE(solveArcRounding(kBefore, kCrest, kAfter, -10000, start, end, value, centre));
-    EXPECT_THAT(start, isNear({300.04, 6.0008}, 1e-4));
-    EXPECT_THAT(centre, isNear({500, 8.0002 - 10000}, 1e-4));
+    EXPECT_THAT(start, IsNear({300.04, 6.0008}, 1e-4));
+    EXPECT_THAT(centre, IsNear({500, 8.0002 - 10000}, 1e-4));
     EXPECT_NEAR(value, 399.947, 1e-3);
     ASSERT_TRUE(evaluateArcRounding(kBefore, kCrest, kAfter, 10000, 500, value, slope));
     EXPECT_NEAR(value, 8.0002, 1e-4);

@@ -1,5 +1,5 @@
 #include "platform/instrument/SurveyMath.h"
-#include "tests/host/simulator/TrueScan.h"
+#include "tests/support/TrueScan.h"
 
 #include <gmock/gmock.h>
 

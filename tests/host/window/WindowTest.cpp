@@ -7,7 +7,7 @@
 #include "platform/base/Timer.h"
 #include "platform/gui/ComboLineCtrl.h"
 #include "platform/gui/Screen.h"
-#include "tests/platform/gui/Probes.h"
+#include "tests/fixture/Probes.h"
 
 #include <QApplication>
 #include <QKeyEvent>

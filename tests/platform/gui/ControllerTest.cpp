@@ -1,5 +1,5 @@
 #include "platform/base/Timer.h"
-#include "tests/platform/gui/Probes.h"
+#include "tests/fixture/Probes.h"
 
 using namespace std::chrono_literals;
 using namespace testing;

@@ -5,7 +5,7 @@
 #include "platform/gui/Screen.h"
 #include "platform/gui/TabbedDialog.h"
 #include "platform/gui/TableDialog.h"
-#include "tests/platform/gui/Probes.h"
+#include "tests/fixture/Probes.h"
 
 using namespace std::chrono_literals;
 using namespace testing;

@@ -1,6 +1,6 @@
 #include "platform/gui/ComboLineCtrl.h"
 #include "platform/gui/Screen.h"
-#include "tests/platform/gui/Probes.h"
+#include "tests/fixture/Probes.h"
 
 #include <list>
 #include <numbers>

@@ -10,7 +10,7 @@ namespace QDX::Calculations
 
 inline constexpr double kHundredthOfMillimetre = 1e-5;
 
-inline auto isAt(const AxisPoint& expected, double tolerance = kHundredthOfMillimetre)
+inline auto IsAt(const AxisPoint& expected, double tolerance = kHundredthOfMillimetre)
 {
     using namespace testing;
     return AllOf(Field("stationing", &AxisPoint::stationing, DoubleNear(expected.stationing, tolerance)),
@@ -18,7 +18,7 @@ inline auto isAt(const AxisPoint& expected, double tolerance = kHundredthOfMilli
                  Field("up", &AxisPoint::verticalOffset, DoubleNear(expected.verticalOffset, tolerance)));
 }
 
-inline auto isAtGrid(const ENHPoint& expected, double tolerance = kHundredthOfMillimetre)
+inline auto IsAtGrid(const ENHPoint& expected, double tolerance = kHundredthOfMillimetre)
 {
     const auto distance = [expected](const ENHPoint& point) { return (point - expected).length(); };
     return testing::ResultOf("distance from the expected point", distance, testing::Le(tolerance));
