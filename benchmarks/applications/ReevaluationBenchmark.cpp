@@ -1,12 +1,11 @@
 #include "applications/profilescan/CTalVeroModel.h"
 #include "applications/profilescan/reevaluation/CTalVeroDlgCalcProgress.h"
+#include "benchmarks/business/Spiral.h"
 #include "platform/base/Loop.h"
 #include "tests/support/SampleProjects.h"
 #include "tests/support/SimulatedInstrument.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cmath>
 
 namespace QDXApplications
 {
@@ -15,20 +14,11 @@ namespace
 
 using namespace QDX::Testing;
 
-constexpr int kPointCount = 10'000;
-constexpr double kWideningStart = 1330.5;
-constexpr double kWideningEnd = 1349.5;
-
-/// A spiral near the wall. No two points share a stationing, so each needs a design profile of its own.
 CPointCache pointsInTheWidening(const QDXApplicationsBusiness::ProjectHelper& project)
 {
     CPointCache points;
-    for (int i = 0; i < kPointCount; ++i)
-    {
-        const QDX::Calculations::AxisPoint point(std::lerp(kWideningStart, kWideningEnd, double(i) / kPointCount),
-                                                 5.0 * std::sin(i), 2.0 + 4.0 * std::cos(i));
-        points.addPoint(project.talveroCalculatorHelper().calculateToAbsolute(point), 0.0);
-    }
+    for (const QDX::Calculations::ENHPoint& point : spiral(project, kWidening))
+        points.addPoint(point, /*radialCorrection=*/0.0);
     return points;
 }
 

@@ -1,11 +1,10 @@
+#include "benchmarks/business/Spiral.h"
 #include "business/project/ProjectHelper.h"
 #include "calculations/axis/AxisCalculator.h"
 #include "calculations/profile/ThProfileCalculator.h"
 #include "tests/support/SampleProjects.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cmath>
 
 namespace QDXApplicationsBusiness
 {
@@ -15,29 +14,12 @@ namespace
 using namespace QDX::Calculations;
 using namespace QDX::Testing;
 
-constexpr int kPointCount = 10'000;
-
-struct Stretch
-{
-    double start;
-    double end;
-};
-
-constexpr Stretch kConstantSection{1000.5, 1329.5};
-constexpr Stretch kWidening{1330.5, 1349.5};
-
-/// Points of the sample tunnel on a spiral near its wall, no two at the same stationing.
 struct Scan
 {
     explicit Scan(Stretch stretch)
     {
         project.setProject(readProject(tunnelProjectFile()));
-        for (int i = 0; i < kPointCount; ++i)
-        {
-            const double stationing = std::lerp(stretch.start, stretch.end, double(i) / kPointCount);
-            const AxisPoint point(stationing, 5.0 * std::sin(i), 2.0 + 4.0 * std::cos(i));
-            points.push_back(project.talveroCalculatorHelper().calculateToAbsolute(point));
-        }
+        points = spiral(project, stretch);
     }
 
     template <typename Distance>

@@ -1,10 +1,10 @@
 #include "business/project/ProjectHelper.h"
 #include "tests/support/AxisMatchers.h"
 #include "tests/support/SampleProjects.h"
+#include "tests/support/SampleTunnel.h"
 #include "tests/support/Throws.h"
 
 #include <cmath>
-#include <sstream>
 
 namespace QDXApplicationsBusiness
 {
@@ -18,8 +18,8 @@ using QDX::Calculations::IsAt;
 
 const ENHPoint kFarAway(0.0, 0.0, 0.0);
 const AxisPoint kBeyondTheEnd(2500.0, 0.0, 0.0);
-/// The sample tunnel rises by 3 % as far as its summit.
-const double kRise = std::atan(0.03);
+/// The sample tunnel rises evenly as far as its summit.
+const double kRise = std::atan(kTunnelGradient);
 
 class SampleTunnel : public testing::Test
 {
@@ -35,29 +35,21 @@ protected:
 
 TEST_F(SampleTunnel, GivesEveryRowOfTheTrueScan)
 {
-    std::string table = readFile(exampleFile("sites/tunnel/true_scan.csv"));
-    std::ranges::replace(table, ',', ' ');
-    std::istringstream rows(table.substr(table.find('\n')));
-
-    int count = 0;
-    double polar = 0.0;
-    ENHPoint grid;
-    AxisPoint expected;
-    ProfileCalculationResults onProfile;
-    while (rows >> polar >> polar >> polar >> grid.east >> grid.north >> grid.height >> expected.stationing >>
-           expected.horizontalOffset >> expected.verticalOffset >> onProfile.distance >> onProfile.derolment)
+    ASSERT_EQ(truePoints().size(), 61U);
+    for (const TruePoint& truth : truePoints())
     {
-        SCOPED_TRACE(++count);
+        SCOPED_TRACE(truth.v);
+        const ENHPoint& grid = truth.grid;
+        const AxisPoint expected(truth.stationing, truth.offset1, truth.offset2);
         const AxisPoint point = scan().calculateAxisPointFullResults(grid).axisPoint;
         EXPECT_THAT(point, IsAt(expected, 0.0005));
         EXPECT_LT((scan().calculateToAbsolute(expected) - grid).length(), 0.0005);
 
         const auto results = scan().calculateToProfile(point);
-        EXPECT_NEAR(results.distance, onProfile.distance, 0.0005);
-        EXPECT_NEAR(results.derolment, onProfile.derolment, 0.002);
+        EXPECT_NEAR(results.distance, truth.profileDistance, 0.0005);
+        EXPECT_NEAR(results.derolment, truth.derolment, 0.002);
         EXPECT_EQ(results.profileName, L"Standard");
     }
-    EXPECT_EQ(count, 61);
 }
 
 TEST_F(SampleTunnel, TellsWhatTheAxisDoesAtAPoint)

@@ -1,4 +1,4 @@
-#include "tests/support/TrueScan.h"
+#include "tests/support/TrueSights.h"
 
 #include <benchmark/benchmark.h>
 

@@ -46,7 +46,7 @@ protected:
     /// The lines since the last call, without time and tag.
     std::vector<std::string> takeLines(const char* name)
     {
-        const std::filesystem::path file = state() / "QDX" / name;
+        const std::filesystem::path file = logFile(name);
         std::istringstream text(readFile(file));
         std::filesystem::remove(file);
         std::vector<std::string> lines;

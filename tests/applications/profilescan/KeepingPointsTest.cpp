@@ -144,7 +144,7 @@ TEST_F(KeepingPoints, LeavingAtAnyMomentRestoresTheInstrumentAndLosesNothing)
         "wait",     "key F2",  "key F2", "wait",    "key F1",    "key F8",    "key F1", "key F12",   "wait",   "key F6",
         "key F1",   "wait",    "key F4", "set 4 1", "key F1",    "wait 1500", "wait",   "key F5",    "key F1", "wait"};
     setUpStation();
-    loadProject();
+    loadProjectForScanning();
     play("key Esc");
 
     for (const bool byClosing : {false, true})

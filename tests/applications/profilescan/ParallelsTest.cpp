@@ -67,7 +67,7 @@ protected:
     {
         return [station = trueStation(), gradient](const ScanPoint& point)
         {
-            const double azimuth = 1.0 + (kStationing - 1290.0) / 450.0;
+            const double azimuth = trueAzimuthAt(kInstrumentStationing);
             const double ahead =
                 (point.east - station.east) * std::sin(azimuth) + (point.north - station.north) * std::cos(azimuth);
             return -(ahead + gradient * (point.height - station.height)) / std::hypot(1.0, gradient);
@@ -143,12 +143,12 @@ TEST_F(Parallels, TheBridgeClosesTheFloorOnlyInTheSeriesThatAsksForIt)
 TEST_F(Parallels, LeanWithTheTiltingStage)
 {
     setUpStation();
-    loadProject();
+    loadProjectForScanning();
     chooseStage("Inner lining");
     play("choose 3", "wait");
     scanProfile(kCoarseStep);
     scanParallels("set 3 -4", "set 4 4", "set 7 4");
-    expectParallels(behindTheInstrument(kGradient), {4, -4});
+    expectParallels(behindTheInstrument(kTunnelGradient), {4, -4});
 
     play("key F3", kAbsolute, "set 5 1334", "set 6 1334", "key F1", "wait");
     EXPECT_GE(profile(4).size(), kDirectionsFarAway);
@@ -173,10 +173,10 @@ TEST_F(Parallels, AreTypedInTunnelMetresWhenThoseAreUsed)
     scanProfile(kCoarseStep);
     play("key F4", kAbsolute, "expect Begin tunnel metre");
     const std::string tunnelMetre = std::to_string(number(1) - 4.0);
-    EXPECT_NEAR(number(1), 1000 + (kStationing - 1000) * std::hypot(1, kGradient), 0.003);
+    EXPECT_NEAR(number(1), 1000 + (kInstrumentStationing - 1000) * std::hypot(1, kTunnelGradient), 0.003);
     play("set 5 " + tunnelMetre, "set 6 " + tunnelMetre, kTightTolerance, "key F1", "wait");
 
-    expectParallels(&ScanPoint::stationing, {kStationing - 4.0});
+    expectParallels(&ScanPoint::stationing, {kInstrumentStationing - 4.0});
 }
 
 TEST_F(Parallels, StaySquareToTheTunnelWhenASinglePointCameFirst)

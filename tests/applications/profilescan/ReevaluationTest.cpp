@@ -193,7 +193,7 @@ TEST_F(Reevaluation, FindsTheCrossingsOfATiltedStageOnItsProfile)
     play("key F11", "wait");
 
     EXPECT_EQ(profileDistance(), 0.0);
-    EXPECT_NEAR(stationing(), kStationing + kGradient * offset2(), 0.01);
+    EXPECT_NEAR(stationing(), kInstrumentStationing + kTunnelGradient * offset2(), 0.01);
     EXPECT_LT(map().distanceToDesign(map().marker(Symbol::Diamond)), 0.01);
 }
 
@@ -222,12 +222,12 @@ TEST_F(Reevaluation, PagesThroughTheParallelsAgainstTheLining)
     const auto expectProfile = [&](double plumbStationing)
     {
         SCOPED_TRACE(screen());
-        EXPECT_NEAR(stationing(), plumbStationing + kGradient * offset2(), 0.035);
+        EXPECT_NEAR(stationing(), plumbStationing + kTunnelGradient * offset2(), 0.035);
         expectMapAgrees(Symbol::Ring);
     };
     const double leftWallAtTheInstrument = offset2();
     play("key Down", "wait");
-    expectProfile(kStationing);
+    expectProfile(kInstrumentStationing);
     EXPECT_EQ(map().markers(Symbol::Dot).size(), profile(1).size());
 
     play("key Up", "key Up", "wait");

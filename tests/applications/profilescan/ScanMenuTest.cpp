@@ -14,14 +14,14 @@ using ScanMenu = ScanTest;
 TEST_F(ScanMenu, MeasuringNeedsAProjectAndAStation)
 {
     play("choose 1", "choose 3", "expect Message 6864: No project", "key F1", "key Esc");
-    loadProject();
+    loadProjectForScanning();
     play("choose 3", "expect Message 6837", "wait", "key F1", "wait", "expect > [3] Measure");
     EXPECT_FALSE(instrument().IsLaserPointerActive());
 }
 
 TEST_F(ScanMenu, SettingsAreKeptOnlyWhenConfirmed)
 {
-    loadProject();
+    loadProjectForScanning();
     chooseStage("Inner lining");
     configure("set 1 2", "set 2 1", "set 3 Anna", "set 4 7", "set 5 1", "set 7 2", "set 8 1", "set 9 1");
     play("choose 1", "set 3 Bert", "key F4", "expect Information", "key Esc", "set 4 9", "key Esc");
@@ -38,7 +38,7 @@ TEST_F(ScanMenu, SettingsAreKeptOnlyWhenConfirmed)
 TEST_F(ScanMenu, GoesOnToMeasureAfterItsOwnStationSetup)
 {
     play("choose 3", "choose 1", "set 1 1", "key F1", "key Esc");
-    loadProject();
+    loadProjectForScanning();
     configure("set 1 2");
     play("choose 2");
     searchAndSetStation();
@@ -49,7 +49,7 @@ TEST_F(ScanMenu, GoesOnToMeasureAfterItsOwnStationSetup)
 
 TEST_F(ScanMenu, GoesOnToMeasureAfterTheInstrumentsStationSetupUnlessThatIsLeft)
 {
-    loadProject();
+    loadProjectForScanning();
     play("choose 2", "key Esc", "wait", "expect > [2] Set up and measure");
 
     // The telescope starts on the circle's zero.
@@ -65,7 +65,7 @@ TEST_F(ScanMenu, GoesOnToMeasureAfterTheInstrumentsStationSetupUnlessThatIsLeft)
 TEST_F(ScanMenu, AScriptScansTheTunnelInTheHostProgram)
 {
     setUpStation();
-    loadProject();
+    loadProjectForScanning();
     playInHostProgram("choose 1\nchoose 3\nwait\nkey F1\nwait\nexpect 61 points stored\n");
 
     EXPECT_THAT(storedPoints(), Pointwise(IsWithin(0.005), trueScan()));

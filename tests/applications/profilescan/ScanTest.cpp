@@ -1,25 +1,9 @@
 #include "tests/applications/profilescan/ScanTest.h"
 
-#include <algorithm>
 #include <cmath>
-#include <sstream>
 
 namespace QDX::Testing
 {
-
-namespace
-{
-
-// The right-hand arc in which the instrument stands.
-constexpr double kArcStationing = 1290.0;
-constexpr double kArcEast = 2684538.9578353;
-constexpr double kArcNorth = 1171697.8626691;
-constexpr double kArcHeight = 620.7;
-constexpr double kArcAzimuth = 1.0;
-constexpr double kArcRadius = 450.0;
-constexpr double kArcGradient = 0.03;
-
-} // namespace
 
 double ScanPoint::distanceTo(const ScanPoint& other) const
 {
@@ -28,16 +12,13 @@ double ScanPoint::distanceTo(const ScanPoint& other) const
 
 double ScanPoint::stationing() const
 {
-    const double centreEast = kArcEast + kArcRadius * std::cos(kArcAzimuth);
-    const double centreNorth = kArcNorth - kArcRadius * std::sin(kArcAzimuth);
-    const double azimuth = std::atan2(north - centreNorth, centreEast - east);
-    return kArcStationing + kArcRadius * (azimuth - kArcAzimuth);
+    return inPlumbSection({east, north, height}).stationing;
 }
 
 double ScanPoint::tiltedStationing() const
 {
-    const double aboveAxis = height - kArcHeight - kArcGradient * (stationing() - kArcStationing);
-    return stationing() + aboveAxis * kArcGradient / (1.0 + kArcGradient * kArcGradient);
+    const double aboveAxis = inPlumbSection({east, north, height}).verticalOffset;
+    return stationing() + aboveAxis * kTunnelGradient / (1.0 + kTunnelGradient * kTunnelGradient);
 }
 
 std::ostream& operator<<(std::ostream& out, const ScanPoint& point)
@@ -76,28 +57,11 @@ std::string ScanTest::record(const std::string& pointId, const std::string& name
     return values.empty() ? "" : values[0][0];
 }
 
-std::vector<TruePoint> ScanTest::truePoints()
-{
-    std::istringstream file(readFile(exampleFile("sites/tunnel/true_scan.csv")));
-    std::string line;
-    std::getline(file, line);
-
-    std::vector<TruePoint> points;
-    while (std::getline(file, line))
-    {
-        std::ranges::replace(line, ',', ' ');
-        TruePoint& point = points.emplace_back();
-        std::istringstream(line) >> point.hz >> point.v >> point.distance >> point.grid.east >> point.grid.north >>
-            point.grid.height >> point.stationing >> point.offset1 >> point.offset2 >> point.profileDistance;
-    }
-    return points;
-}
-
 ScanTest::Points ScanTest::trueScan()
 {
     Points points;
     for (const TruePoint& point : truePoints())
-        points.push_back(point.grid);
+        points.push_back({"", point.grid.east, point.grid.north, point.grid.height});
     return points;
 }
 

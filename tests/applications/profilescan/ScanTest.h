@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/fixture/PlugInTest.h"
+#include "tests/support/SampleTunnel.h"
 
 #include <iosfwd>
 
@@ -24,19 +25,6 @@ struct ScanPoint
 
 std::ostream& operator<<(std::ostream& out, const ScanPoint& point);
 
-/// A line of true_scan.csv, against the excavation. Gon and metres.
-struct TruePoint
-{
-    double hz = 0.0;
-    double v = 0.0;
-    double distance = 0.0;
-    ScanPoint grid;
-    double stationing = 0.0;
-    double offset1 = 0.0;
-    double offset2 = 0.0;
-    double profileDistance = 0.0;
-};
-
 /// For Pointwise.
 MATCHER_P(IsWithin, metres, "")
 {
@@ -51,16 +39,9 @@ class ScanTest : public PlugInTest
 protected:
     using Points = std::vector<ScanPoint>;
 
-    // Where the instrument stands in the sample tunnel.
-    static constexpr double kStationing = 1322.0;
-    static constexpr double kGradient = 0.03;
-
     static constexpr const char* kHorizontalScan = "set 2 1";
     static constexpr const char* kStringScan = "set 2 2";
 
-    /// From the main menu to that of profile scanning, with the site's project loaded.
-    void loadProject() { play("choose 1", "choose 4", "select kvprx", "key F1", "key F1"); }
-    /// From that menu and back to it.
     void chooseStage(const std::string& name)
     {
         play("choose 4", "key F5", "select " + name, "key F1", "key F1", "key F1");
@@ -77,7 +58,7 @@ protected:
     void begin(const Settings&... settings)
     {
         setUpStation();
-        loadProject();
+        loadProjectForScanning();
         configure(settings...);
         play("choose 3", "wait");
     }
@@ -100,7 +81,6 @@ protected:
     /// A field of a point's record; empty if there is none. The name may be a beginning.
     std::string record(const std::string& pointId, const std::string& name, const std::string& key);
     /// The default scan of the sample tunnel, as true_scan.csv gives it.
-    static std::vector<TruePoint> truePoints();
     static Points trueScan();
     ScanPoint trueStation();
     /// How far a point is from the rock as built, along the line of sight.

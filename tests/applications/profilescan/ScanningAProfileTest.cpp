@@ -19,7 +19,7 @@ using ProfileScan = ScanTest;
 TEST_F(ProfileScan, StoresTheTrueProfileWithItsRecords)
 {
     setUpStation();
-    loadProject();
+    loadProjectForScanning();
     configure("set 3 Anna Müller");
     play("key Esc");
 
@@ -98,7 +98,7 @@ TEST_F(ProfileScan, GoesOnFromWhereTheTelescopeWasTurnedInAPause)
 TEST_F(ProfileScan, AStartThatComesBeforeTheTelescopeHasTurnedScansTheSameProfile)
 {
     setUpStation();
-    loadProject();
+    loadProjectForScanning();
     play("choose 3", "key F1", "wait");
     EXPECT_THAT(storedPoints(), Pointwise(IsWithin(0.005), trueScan()));
 }
@@ -158,7 +158,7 @@ TEST_F(ProfileScan, DistanceStepsKeepTheirSpacing)
 TEST_F(ProfileScan, TheTiltingStageGivesATiltedPlaneEvenWhenTheFirstDistancesFail)
 {
     setUpStation();
-    loadProject();
+    loadProjectForScanning();
     chooseStage("Inner lining");
     for (const int passing : {0, 1, 2})
         simulator().failNextDistance(TPI::MeasError::NoTarget, passing);
@@ -169,7 +169,8 @@ TEST_F(ProfileScan, TheTiltingStageGivesATiltedPlaneEvenWhenTheFirstDistancesFai
     ASSERT_THAT(storedPoints(), SizeIs(58));
     for (const ScanPoint& point : storedPoints())
     {
-        EXPECT_NEAR(point.stationing() - kStationing, -kGradient * (point.height - trueStation().height), 0.005)
+        EXPECT_NEAR(point.stationing() - kInstrumentStationing,
+                    -kTunnelGradient * (point.height - trueStation().height), 0.005)
             << point;
         EXPECT_LT(missOfRock(point), 0.005) << point;
     }
@@ -184,7 +185,7 @@ TEST_F(ProfileScan, SkipsADirectionWithoutADistanceAndSaysWhy)
         const char* status;
     };
     setUpStation();
-    loadProject();
+    loadProjectForScanning();
     int position = 0;
     for (const Case& test : {Case{"0", TPI::MeasError::NoTarget, "no target"},
                              Case{"1", TPI::MeasError::WeakSignal, "No distance measured"},
@@ -204,7 +205,7 @@ TEST_F(ProfileScan, ScansAShaftHorizontally)
 {
     useSite("shaft");
     setUpStation();
-    loadProject();
+    loadProjectForScanning();
     play("choose 1");
     EXPECT_THAT(screenState().rows[1].choices.value(), SizeIs(2));
     play(kHorizontalScan, "key F1", "choose 3", "wait");
@@ -241,7 +242,7 @@ TEST_F(ProfileScan, RefusesAStepOfZeroOnlyWhileItIsInUse)
 TEST_F(ProfileScan, KeepsWhatIsTypedWhileTheTelescopeIsStillTurning)
 {
     setUpStation();
-    loadProject();
+    loadProjectForScanning();
     play("choose 3", "wait 20", "key F3", "set 2 7", "wait");
     EXPECT_EQ(field(2), "7.0000");
 }

@@ -1,8 +1,5 @@
 #include "tests/applications/profilescan/ScanTest.h"
 
-#include <cstdio>
-#include <sstream>
-
 namespace QDX::Testing
 {
 namespace
@@ -14,32 +11,14 @@ using testing::HasSubstr;
 using testing::Pointwise;
 using testing::SizeIs;
 
-class Shift : public ScanTest
-{
-protected:
-    std::string log(const char* name) const { return readFile(state() / "QDX" / name); }
-
-    Points pointsSetOut() const
-    {
-        Points points;
-        std::istringstream lines(log("setout.log"));
-        for (std::string line; std::getline(lines, line);)
-        {
-            ScanPoint point;
-            if (std::sscanf(line.c_str(), "%*[^>]> E: %lf; N: %lf; Height: %lf", &point.east, &point.north,
-                            &point.height) == 3)
-                points.push_back(point);
-        }
-        return points;
-    }
-};
+using Shift = ScanTest;
 
 TEST_F(Shift, LeavesItsProfilesInTheJobAndItsStationAndAnchorsInTheLogs)
 {
     ASSERT_NO_FATAL_FAILURE(playInHostProgram(readFile(exampleFile("shift.script"))));
 
     EXPECT_LT(storedPoints("").front().distanceTo(trueStation()), 0.002);
-    EXPECT_THAT(log("setup.log"), AllOf(HasSubstr("MEAS_0 -> CP22"), HasSubstr("Backsight set")));
+    EXPECT_THAT(readFile(logFile("setup.log")), AllOf(HasSubstr("MEAS_0 -> CP22"), HasSubstr("Backsight set")));
 
     EXPECT_THAT(profile(1), Pointwise(IsWithin(0.005), trueScan()));
     int number = 2;
@@ -58,9 +37,10 @@ TEST_F(Shift, LeavesItsProfilesInTheJobAndItsStationAndAnchorsInTheLogs)
     EXPECT_NE(readFile(folder / "map.png"), readFile(folder / "lining.png"));
 
     double stationing = 1316.0;
-    ASSERT_THAT(pointsSetOut(), SizeIs(3));
-    for (const ScanPoint& anchor : pointsSetOut())
+    ASSERT_THAT(loggedPoints(), SizeIs(3));
+    for (const Calculations::ENHPoint& logged : loggedPoints())
     {
+        const ScanPoint anchor{"anchor", logged.east, logged.north, logged.height};
         EXPECT_NEAR(anchor.stationing(), stationing++, 0.011);
         EXPECT_LT(missOfRock(anchor), 0.005);
     }

@@ -80,7 +80,7 @@ TEST_F(MeasuringRun, LogsNothingBeforeAMeasurementAndOwnsUpToALogThatFails)
     play("key F3", "expect Nothing to log");
     EXPECT_THAT(log(), Not(HasSubstr("Point measured")));
 
-    const std::filesystem::path file = state() / "QDX" / "setout.log";
+    const std::filesystem::path file = logFile("setout.log");
     std::filesystem::remove(file);
     std::filesystem::create_directory(file);
     runFrom(kRightWall);

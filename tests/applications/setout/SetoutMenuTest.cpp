@@ -89,7 +89,7 @@ TEST_F(SetoutMenu, AScriptSetsOutAPointInTheHostProgram)
                       "key F1\naim 168 95\nkey F1\nwait\nexpect Within tolerance\n");
 
     ASSERT_EQ(loggedPoints().size(), 1U);
-    const Calculations::AxisPoint logged = onAxis(loggedPoints().front());
+    const Calculations::AxisPoint logged = onCrossSlope(loggedPoints().front());
     EXPECT_NEAR(logged.stationing, 1318.0, kTolerance);
     EXPECT_NEAR(logged.verticalOffset, 1.0, kTolerance);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "calculations/geometry/AxisPoint.h"
-#include "calculations/geometry/ENHPoint.h"
 #include "tests/fixture/PlugInTest.h"
+#include "tests/support/SampleTunnel.h"
 
 namespace QDX::Testing
 {
@@ -33,9 +32,7 @@ protected:
 
     /// Where the line of sight meets the rock, whatever the instrument takes its station to be.
     Calculations::ENHPoint spot();
-    /// In the tunnel's vertical section with its cross slope, worked out without the plug-in's calculators.
-    static Calculations::AxisPoint onAxis(const Calculations::ENHPoint& point);
-    Calculations::AxisPoint spotOnAxis() { return onAxis(spot()); }
+    Calculations::AxisPoint spotOnAxis() { return onCrossSlope(spot()); }
     void expectSpotAt(double stationing, double verticalOffset);
 
     bool isRunning() { return caption(GUI::Key::F1) == "Stop"; }
@@ -43,8 +40,7 @@ protected:
     bool isLaserBlinking();
     bool isLaserSteady() { return !isLaserBlinking() && instrument().IsLaserPointerActive(); }
 
-    std::string log() const { return readFile(state() / "QDX" / "setout.log"); }
-    std::vector<Calculations::ENHPoint> loggedPoints() const;
+    std::string log() const { return readFile(logFile("setout.log")); }
 };
 
 } // namespace QDX::Testing

@@ -17,7 +17,7 @@ protected:
     template <typename... Settings>
     void beginFromScanning(const Settings&... settings)
     {
-        play("choose 1", "choose 4", "select kvprx", "key F1", "key F1");
+        loadProjectForScanning();
         play("choose 1", "set 1 2", settings..., "key F1", "choose 2");
     }
 };

@@ -83,7 +83,7 @@ protected:
     }
 
     Table storedPoints() { return query("SELECT id, east, north, height FROM points"); }
-    std::string log() const { return readFile(state() / "QDX" / "setup.log"); }
+    std::string log() const { return readFile(logFile("setup.log")); }
 };
 
 } // namespace QDX::Testing

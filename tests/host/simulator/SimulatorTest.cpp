@@ -1,5 +1,5 @@
 #include "platform/instrument/SurveyMath.h"
-#include "tests/support/TrueScan.h"
+#include "tests/support/TrueSights.h"
 
 #include <gmock/gmock.h>
 
