@@ -10,8 +10,9 @@ namespace GMP
 namespace
 {
 
-/// Design drawings give the ends of a half circle to the millimetre.
-constexpr double kRadiusTolerance = 0.001;
+/// Design drawings give the ends and the radius of a half circle to the millimetre. What a project may hold, the map
+/// must draw.
+constexpr double kRadiusTolerance = 0.002;
 /// The straights stay within a tenth of a pixel of an arc that fills the screen.
 constexpr double kLongestStep = GeoMath::ConvertAngleToRadians(2.0);
 

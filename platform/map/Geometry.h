@@ -35,7 +35,7 @@ class QDX_PLATFORM_EXPORT CircularArcC : public SegmentC
 {
 public:
     /// The shorter arc of that radius from start to end. False, and not valid, if the radius is not positive or is
-    /// more than a millimetre too small to span the points.
+    /// more than two millimetres too small to span the points.
     bool Set(PointC start, PointC end, double radius, bool clockwise);
 };
 

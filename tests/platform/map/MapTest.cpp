@@ -21,7 +21,7 @@ TEST(Map, AnArcBulgesToTheSideOfItsDirection)
 TEST(Map, TakesARoundedHalfCircleButNoImpossibleArc)
 {
     CircularArcC arc;
-    EXPECT_TRUE(arc.Set({-3.0004, 0.0}, {3.0004, 0.0}, 3.0, true));
+    EXPECT_TRUE(arc.Set({-3.0015, 0.0}, {3.0015, 0.0}, 3.0, true));
 
     for (const double radius : {2.99, 0.0, -4.0, double{NAN}})
     {
