@@ -171,8 +171,7 @@ double Utilities::angle3dBetween(const ENHPoint& u, const ENHPoint& v)
     // The arc cosine would lose small angles, and rounding can push its argument past 1.
     const ENHPoint cross(u.north * v.height - u.height * v.north, u.height * v.east - u.east * v.height,
                          u.east * v.north - u.north * v.east);
-    const double dot = u.east * v.east + u.north * v.north + u.height * v.height;
-    return cross.length() == 0.0 && dot == 0.0 ? 0.0 : std::atan2(cross.length(), dot);
+    return cross.length() == 0.0 && dot(u, v) == 0.0 ? 0.0 : std::atan2(cross.length(), dot(u, v));
 }
 
 ENHPoint Utilities::averageCordinates(const std::vector<ENHPoint>& points)

@@ -13,7 +13,7 @@ Pathes lineOutside(const Pathes& region, double distance)
         return {};
 
     Path line = expanded.pathAt(0);
-    line.close(true);
+    line.close(/*clean=*/true);
     return Pathes(line);
 }
 
@@ -47,9 +47,10 @@ Pathes GeologicalOverProfile::otherRegions() const
 Pathes GeologicalOverProfile::bandFrom(double inner, double d1) const
 {
     // The stretches where the excavation passes the d1 line are carried inwards, square to it, onto the band's middle.
-    const Pathes passedStretches = Pathes::linesWithin(m_d1Line, m_comparison, true);
+    const Pathes passedStretches = Pathes::linesWithin(m_d1Line, m_comparison, /*simplify=*/true);
     const Pathes middleLine = lineOutside(m_reference, (d1 + inner) / 2.0);
-    const Pathes middleStretches = Pathes::linesWithin(middleLine, Pathes::expandLines(passedStretches, d1), true);
+    const Pathes middleStretches =
+        Pathes::linesWithin(middleLine, Pathes::expandLines(passedStretches, d1), /*simplify=*/true);
     return Pathes::expandLines(middleStretches, (d1 - inner) / 2.0);
 }
 

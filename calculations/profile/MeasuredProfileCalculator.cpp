@@ -136,7 +136,8 @@ public:
 
     double circumferenceOf(const Profile& profile) const
     {
-        const double length = m_filter.isSet() ? linesOf(profile, true).linesLength() : profile.getCircumference();
+        const double length =
+            m_filter.isSet() ? linesOf(profile, /*clean=*/true).linesLength() : profile.getCircumference();
         return std::isfinite(length) ? length : 0.0;
     }
 

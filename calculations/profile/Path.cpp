@@ -128,7 +128,7 @@ Pathes Path::expandLine(const Path& line, double distance)
 
 Pathes Path::linesWithin(const Path& line, const Path& area)
 {
-    return Pathes::linesWithin(Pathes(line), Pathes(area), true);
+    return Pathes::linesWithin(Pathes(line), Pathes(area), /*simplify=*/true);
 }
 
 void Path::addPoint(const Point2D& point)

@@ -41,7 +41,7 @@ Point2D vectorBetween(const IntPoint& from, const IntPoint& to)
 ClipperLib::IntRect boundsOf(const ClipperLib::Path& path)
 {
     ClipperLib::Clipper clipper;
-    clipper.AddPath(path, ClipperLib::ptSubject, true);
+    clipper.AddPath(path, ClipperLib::ptSubject, /*Closed=*/true);
     return clipper.GetBounds();
 }
 
@@ -182,8 +182,8 @@ PathHelper::ClipperPaths PathHelper::convertRingToSimplePaths(const ClipperPaths
     const ClipperPath strip{{x, low}, {x + 1, low}, {x + 1, high}, {x, high}, {x, low}};
 
     ClipperLib::Clipper clipper;
-    clipper.AddPaths(ring, ClipperLib::ptSubject, true);
-    clipper.AddPath(strip, ClipperLib::ptClip, true);
+    clipper.AddPaths(ring, ClipperLib::ptSubject, /*Closed=*/true);
+    clipper.AddPath(strip, ClipperLib::ptClip, /*Closed=*/true);
     ClipperPaths pieces;
     clipper.Execute(ClipperLib::ctDifference, pieces, ClipperLib::pftEvenOdd);
     return pieces;

@@ -43,14 +43,14 @@ bool clip(const Pathes& subject, bool subjectIsClosed, const Pathes& areas, Clip
 
     ClipperLib::Clipper clipper;
     clipper.AddPaths(PathHelper::clipperLibPathsFromPathes(subject), ClipperLib::ptSubject, subjectIsClosed);
-    clipper.AddPaths(PathHelper::clipperLibPathsFromPathes(areas), ClipperLib::ptClip, true);
+    clipper.AddPaths(PathHelper::clipperLibPathsFromPathes(areas), ClipperLib::ptClip, /*Closed=*/true);
     return clipper.Execute(operation, solution, ClipperLib::pftEvenOdd);
 }
 
 Pathes clipRegions(const Pathes& a, const Pathes& b, ClipperLib::ClipType operation)
 {
     ClipperLib::Paths solution;
-    if (!clip(a, true, b, operation, solution))
+    if (!clip(a, /*subjectIsClosed=*/true, b, operation, solution))
         return {};
 
     splitIfRing(solution);
@@ -152,7 +152,7 @@ Pathes Pathes::expandLines(const Pathes& lines, double distance)
 Pathes Pathes::linesWithin(const Pathes& lines, const Pathes& areas, bool simplify)
 {
     ClipperLib::PolyTree tree;
-    if (!clip(lines, false, areas, ClipperLib::ctIntersection, tree))
+    if (!clip(lines, /*subjectIsClosed=*/false, areas, ClipperLib::ctIntersection, tree))
         return {};
 
     ClipperLib::Paths stretches;

@@ -21,7 +21,7 @@ Path polygonThrough(std::initializer_list<Point2D> corners)
     Path polygon;
     for (const Point2D& corner : corners)
         polygon.addSegment({corner.x, corner.y});
-    polygon.close(true);
+    polygon.close(/*clean=*/true);
     return polygon;
 }
 

@@ -217,7 +217,7 @@ std::vector<Point2D> ThProfileCalculator::pointsOnProfileByFixedNumber(unsigned 
     const double interval = m_impl->circumference() / count;
     if (intervalOut != nullptr)
         *intervalOut = interval;
-    return m_impl->sample(count, interval, false);
+    return m_impl->sample(count, interval, /*withVertices=*/false);
 }
 
 std::vector<Point2D> ThProfileCalculator::vertexPoints() const

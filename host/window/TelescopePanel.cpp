@@ -86,8 +86,8 @@ void TelescopePanel::refresh()
 {
     const TpsFacade& instrument = m_host.instrument();
     const TPI::MeasDataC angles = instrument.GetMeasData();
-    m_hz->setText(toQt(GUI::FormatValue(angles.GetHz(), GUI::InputType::HzAngle, true)));
-    m_v->setText(toQt(GUI::FormatValue(angles.GetV(), GUI::InputType::VAngle, true)));
+    m_hz->setText(toQt(GUI::FormatValue(angles.GetHz(), GUI::InputType::HzAngle, /*withUnit=*/true)));
+    m_v->setText(toQt(GUI::FormatValue(angles.GetV(), GUI::InputType::VAngle, /*withUnit=*/true)));
 
     const bool laserOn = instrument.IsLaserPointerActive();
     m_laser->setText(QString("<font color='%1'>●</font> Laser %2")

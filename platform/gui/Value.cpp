@@ -52,7 +52,7 @@ StringC UnitOf(InputType type)
 
 StringC NumberValueC::Format() const
 {
-    return FormatValue(m_value, m_type, false);
+    return FormatValue(m_value, m_type, /*withUnit=*/false);
 }
 
 ValueC::Entry NumberValueC::Enter(const StringC& typed)

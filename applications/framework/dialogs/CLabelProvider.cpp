@@ -98,12 +98,13 @@ StringC CLabelProvider::formatDistance(double metres, bool withUnit)
 
 StringC CLabelProvider::distanceRangeText(double from, double to)
 {
-    return dashedPair(formatDistance(from, true), formatDistance(to, true));
+    return dashedPair(formatDistance(from, /*withUnit=*/true), formatDistance(to, /*withUnit=*/true));
 }
 
 StringC CLabelProvider::distanceTripleText(double first, double second, double third)
 {
-    return formatDistance(first, false) + ", " + formatDistance(second, false) + ", " + formatDistance(third, false);
+    return formatDistance(first, /*withUnit=*/false) + ", " + formatDistance(second, /*withUnit=*/false) + ", " +
+           formatDistance(third, /*withUnit=*/false);
 }
 
 StringC CLabelProvider::captionValueText(const Caption& caption, const Caption& value)

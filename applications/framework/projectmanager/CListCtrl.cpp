@@ -25,7 +25,7 @@ void CListCtrl::fillTheoreticalProfiles(const ConstructionStage::Profiles& profi
                                         const std::wstring& stageId)
 {
     beginFilling(Content::Profiles);
-    addEntry(CLabelProvider::tokenDashedText(Text::AllProfiles), stageId, false);
+    addEntry(CLabelProvider::tokenDashedText(Text::AllProfiles), stageId, /*selected=*/false);
     for (const auto& profile : profiles)
         addEntry(profile->name(), profile->id(), profile->id() == currentId);
 }

@@ -42,7 +42,7 @@ CTalVeroDirevalController::CTalVeroDirevalController(CMainModel* model, bool sta
       m_mapDelegate(model),
       m_intersector(model)
 {
-    m_positioner.SetPositioningMode(TBL::PositioningMode::Normal, true);
+    m_positioner.SetPositioningMode(TBL::PositioningMode::Normal, /*option=*/true);
 }
 
 void CTalVeroDirevalController::OnActivate()

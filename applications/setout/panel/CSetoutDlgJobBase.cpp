@@ -14,8 +14,9 @@ constexpr int kPrismHeightField = 1;
 
 StringC valuePair(const Caption& firstCaption, double first, const Caption& secondCaption, double second)
 {
-    return StringC::Format("%s: %s / %s: %s", StringC(firstCaption), CLabelProvider::formatDistance(first, false),
-                           StringC(secondCaption), CLabelProvider::formatDistance(second, false));
+    return StringC::Format("%s: %s / %s: %s", StringC(firstCaption),
+                           CLabelProvider::formatDistance(first, /*withUnit=*/false), StringC(secondCaption),
+                           CLabelProvider::formatDistance(second, /*withUnit=*/false));
 }
 
 std::optional<double> valueIf(bool known, double value)

@@ -16,7 +16,7 @@ StringC countText(int measured, int required)
 
 StringC distanceText(double metres)
 {
-    return GuiPlus::ValueToString(metres, GUI::InputType::Distance, true);
+    return GuiPlus::ValueToString(metres, GUI::InputType::Distance, /*withUnit=*/true);
 }
 
 StringC accuracyText(const CSetupResectionResult& result)
@@ -27,7 +27,7 @@ StringC accuracyText(const CSetupResectionResult& result)
     text += tokenText(Text::DeviationNorth) + distanceText(result.positionStdDev.north) + "\n";
     text += tokenText(Text::DeviationHeight) + distanceText(result.positionStdDev.height) + "\n";
     return text + tokenText(Text::DeviationOrientation) +
-           GuiPlus::ValueToString(result.orientationStdDev, GUI::InputType::Angle, true);
+           GuiPlus::ValueToString(result.orientationStdDev, GUI::InputType::Angle, /*withUnit=*/true);
 }
 
 } // namespace
