@@ -5,14 +5,17 @@
 namespace QDXApplicationsData
 {
 
+void LastResult::add(const ODM::DbResultRefC& result)
+{
+    if (m_newest.Get())
+        m_before = m_newest;
+    m_newest = result;
+}
+
 std::optional<ODM::DbResultC> LastResult::get() const
 {
-    for (auto reference = m_written.rbegin(); reference != m_written.rend(); ++reference)
-    {
-        if (auto result = reference->Get())
-            return result;
-    }
-    return std::nullopt;
+    const auto newest = m_newest.Get();
+    return newest ? newest : m_before.Get();
 }
 
 } // namespace QDXApplicationsData

@@ -3,7 +3,6 @@
 #include "platform/database/DbRef.h"
 
 #include <optional>
-#include <vector>
 
 namespace QDXApplicationsData
 {
@@ -15,13 +14,15 @@ namespace QDXApplicationsData
 class LastResult
 {
 public:
-    void add(const ODM::DbResultRefC& result) { m_written.push_back(result); }
+    /// At most once in an outermost transaction. Throws ODM::DbErrorC.
+    void add(const ODM::DbResultRefC& result);
 
     /// Nothing while none is stored. Throws ODM::DbErrorC.
     std::optional<ODM::DbResultC> get() const;
 
 private:
-    std::vector<ODM::DbResultRefC> m_written;
+    ODM::DbResultRefC m_newest;
+    ODM::DbResultRefC m_before;
 };
 
 } // namespace QDXApplicationsData
