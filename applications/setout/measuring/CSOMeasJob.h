@@ -108,6 +108,8 @@ private:
     void compareOnLine();
     void setMeasuredAxisPoint(const QDX::Calculations::AxisPoint& measured);
     bool placeDesignPoint();
+    /// By an interval as the surveyor sees the stationing.
+    double stepStationing(double stationing, double step) const;
 
     bool m_forward = true;
     bool m_initialized = false;
