@@ -141,6 +141,7 @@ double CSOMeasJob::displayStationing(double stationing) const
 bool CSOMeasJob::setMeasuredPoint(const ENHPoint& point)
 {
     m_measured = true;
+    m_logged = false;
     resetResults();
     m_measuredPoint = point;
     m_hasResults = compareWithDesign();

@@ -53,6 +53,9 @@ public:
     double getLineOffset2() const { return m_lineOffset2; }
 
     bool isMeasured() const { return m_measured; }
+    /// Whether the last measured point is in the log already. A new measurement is not.
+    bool isLogged() const { return m_logged; }
+    void setLogged() { m_logged = true; }
     /// Whether the measured tunnel point's numbers are those of the measured point. Outlasts resetResults.
     bool wasMeasuredOnAxis() const { return m_measuredOnAxis; }
     ENHPoint getMeasuredPoint() const { return m_measuredPoint; }
@@ -127,6 +130,7 @@ private:
     int m_iterationCount = -1;
     int m_waitCountdown = 0;
     bool m_measured = false;
+    bool m_logged = false;
     bool m_measuredOnAxis = false;
     bool m_hasResults = false;
     CMainModel* m_pModel = nullptr;
