@@ -163,6 +163,13 @@ TEST_F(DefiningTheJob, ChangesItsSettingsOnlyWhenConfirmed)
     EXPECT_EQ(field(3), "1.500");
 }
 
+TEST_F(DefiningTheJob, HoldsBackANegativeToleranceAsItDoesWhatIsNotANumber)
+{
+    play("key F3", "key Down", "key -", "key 5", "key F1", "expect Enter a number", "expect Tolerance: -5 m (editing)");
+    play("key Esc", "key F1", "key F3");
+    EXPECT_EQ(field(4), "0.020");
+}
+
 TEST_F(DefiningTheJob, FollowsTheReflectorChosenOnTheInstrument)
 {
     const auto edmType = []

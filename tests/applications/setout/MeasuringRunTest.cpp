@@ -157,10 +157,10 @@ TEST_F(MeasuringRun, GoesOnPastAPointThatCannotBeReachedWhenAutomatic)
     EXPECT_TRUE(isLaserSteady());
 }
 
-TEST_F(MeasuringRun, TakesANegativeToleranceForItsAmountAndATinyIntervalForNone)
+TEST_F(MeasuringRun, TakesATinyIntervalForNone)
 {
     playAll(kWallPoint);
-    startJob({"set 15 0.0001"}, {"set 4 -0.01"});
+    startJob({"set 15 0.0001"});
     runFrom(kRightWall);
     EXPECT_THAT(screen(), AllOf(HasSubstr("Within tolerance"), Not(HasSubstr("F5"))));
     play("key Esc", "set 15 0.00011", "key F1", "expect F5 Next");
