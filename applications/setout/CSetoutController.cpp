@@ -158,14 +158,19 @@ void CSetoutController::OnChildControllerEnded(int childId, int result)
 void CSetoutController::takeOverDesign()
 {
     CSetoutModel& model = *getSetoutModel();
-    // Point 1 of a line is its start, not the point that was set out.
-    if (m_job->getStandaloneJobType() != StandaloneJobType::LineOffsets)
+    const StandaloneJobType type = m_job->getStandaloneJobType();
+    // A line has a point 1, a stationing and offsets of its own: its start, and the place along it and off it. They
+    // must not take the place of the design along the axis.
+    if (type != StandaloneJobType::LineOffsets)
+    {
+        const CTunnelPoint& design = m_job->getDesignTunnelPoint();
         model.setPoint1(m_job->getDesignPoint());
-
-    const CTunnelPoint& design = m_job->getDesignTunnelPoint();
-    model.setDesignStationing(design.stationing());
-    model.setDesignAxisOffset1(design.axisOffset1());
-    model.setDesignAxisOffset2(design.axisOffset2());
+        model.setDesignStationing(design.stationing());
+        model.setDesignAxisOffset1(design.axisOffset1());
+        // A job by height aims with the vertical offset of the rock it met, which is no design value.
+        if (type != StandaloneJobType::StationingAndHeight)
+            model.setDesignAxisOffset2(design.axisOffset2());
+    }
     model.setLineOffset1(m_job->getLineOffset1());
     model.setLineOffset2(m_job->getLineOffset2());
     model.setDesignHeight(m_job->getDesignPoint().height);

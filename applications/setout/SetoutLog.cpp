@@ -69,7 +69,7 @@ void logSetoutConfiguration(CMainModel& model)
                                      : StringC());
 }
 
-bool logSetoutPoint(CMainModel& model, const CSOMeasJob& job, bool force)
+bool logSetoutPoint(CMainModel& model, CSOMeasJob& job, bool force)
 {
     const CSetoutModel& setout = *model.getSetoutModel();
     if (!setout.writeLog(tokenTextToStdString(Text::LogPointMeasured)))
@@ -80,7 +80,10 @@ bool logSetoutPoint(CMainModel& model, const CSOMeasJob& job, bool force)
     // Stopping a run withdraws its results, but the point measured last is still there to be logged.
     if (job.wasMeasuredOnAxis() && !logAxisValues(job, *model.getLabelProvider()))
         return false;
-    return logGridValues(job);
+    if (!logGridValues(job))
+        return false;
+    job.setLogged();
+    return true;
 }
 
 } // namespace QDXApplications

@@ -17,7 +17,8 @@ void logSetoutJobStart(CMainModel& model);
 void logSetoutConfiguration(CMainModel& model);
 
 /// The job's last measured point: in terms of the axis or the line, if it has them, and in the grid. Of a point that
-/// is out of tolerance only that is said, unless `force` is set. False when a line is missing.
-bool logSetoutPoint(CMainModel& model, const CSOMeasJob& job, bool force);
+/// is out of tolerance only that is said, unless `force` is set. False when a line is missing. Once the point is in the
+/// log, the job knows it.
+bool logSetoutPoint(CMainModel& model, CSOMeasJob& job, bool force);
 
 } // namespace QDXApplications

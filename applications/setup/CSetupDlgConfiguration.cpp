@@ -44,8 +44,8 @@ void CSetupDlgConfiguration::createControls()
     for (int count = kFewestTargets; count <= kMostTargets; ++count)
         m_numberOfPoints->addItem(count, StringC::Format("%d", count));
     m_twoFaces = createBooleanControl(*this, Text::MeasureTwoFaces, Field::TwoFaces);
-    m_coordTolerance = createDistanceControl(*this, Text::CoordinateTolerance, Field::CoordTolerance);
-    m_oriTolerance = createAngleControl(*this, Text::OrientationTolerance, Field::OriTolerance);
+    m_coordTolerance = createToleranceControl(*this, Text::CoordinateTolerance, Field::CoordTolerance);
+    m_oriTolerance = createAngleToleranceControl(*this, Text::OrientationTolerance, Field::OriTolerance);
 }
 
 void CSetupDlgConfiguration::OnActivate()

@@ -60,7 +60,8 @@ ValueC::Entry NumberValueC::Enter(const StringC& typed)
     const std::optional<double> number = parse<double>(typed);
     if (!number)
         return Entry::Refused;
-    return Assign(m_value, isAngle(m_type) ? GeoMath::ConvertAngleToRadians(*number) : *number);
+    const double value = isAngle(m_type) ? GeoMath::ConvertAngleToRadians(*number) : *number;
+    return value > m_lowerLimit ? Assign(m_value, value) : Entry::Refused;
 }
 
 StringC IntegerValueC::Format() const

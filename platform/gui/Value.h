@@ -2,6 +2,7 @@
 
 #include "platform/base/StringC.h"
 
+#include <limits>
 #include <map>
 
 namespace GUI
@@ -82,12 +83,17 @@ public:
     void SetValue(double value) { Assign(m_value, value); }
     double GetValue() const { return m_value; }
 
+    /// Refuses an entry that is not above the limit, as it refuses one that is not a number. Metres or radians, as
+    /// the value. What is set from code is taken as it is.
+    void AcceptOnlyAbove(double limit) { m_lowerLimit = limit; }
+
 private:
     StringC Format() const override;
     Entry Enter(const StringC& typed) override;
 
     InputType m_type;
     double m_value = 0.0;
+    double m_lowerLimit = -std::numeric_limits<double>::infinity();
 };
 
 class QDX_PLATFORM_EXPORT IntegerValueC : public ValueC

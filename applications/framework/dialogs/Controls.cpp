@@ -41,6 +41,13 @@ std::shared_ptr<Control> readOnly(std::shared_ptr<Control> control)
     return control;
 }
 
+template <class Control>
+std::shared_ptr<Control> positive(std::shared_ptr<Control> control)
+{
+    control->acceptOnlyPositive();
+    return control;
+}
+
 } // namespace
 
 AbstractBaseControl::AbstractBaseControl(GUI::BaseDialogC& dialog, int id, ControlType type)
@@ -100,6 +107,16 @@ std::shared_ptr<DistanceControl> createReadOnlyDistanceControl(GUI::BaseDialogC&
 std::shared_ptr<AngleControl> createAngleControl(GUI::BaseDialogC& dialog, const Caption& caption, int id)
 {
     return create<AngleControl>(dialog, caption, id);
+}
+
+std::shared_ptr<DistanceControl> createToleranceControl(GUI::BaseDialogC& dialog, const Caption& caption, int id)
+{
+    return positive(createDistanceControl(dialog, caption, id));
+}
+
+std::shared_ptr<AngleControl> createAngleToleranceControl(GUI::BaseDialogC& dialog, const Caption& caption, int id)
+{
+    return positive(createAngleControl(dialog, caption, id));
 }
 
 std::shared_ptr<IntegerControl> createIntegerControl(GUI::BaseDialogC& dialog, const Caption& caption, int id)

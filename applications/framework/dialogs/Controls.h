@@ -42,6 +42,10 @@ public:
     /// Editable if it applies, else greyed.
     void setApplies(bool applies) { applies ? setEditable() : setDisabled(); }
 
+    /// For a distance or an angle, such as a tolerance: refuses 0 and below with the field's complaint at what is not
+    /// a number, and keeps the value it had.
+    void acceptOnlyPositive() { m_control.GetDistanceInput().AcceptOnlyAbove(0.0); }
+
     /// The observer hears of what the surveyor changes, as GUI::ComboLineCtrlC tells it.
     void attachChangeObserver(OBS::ObserverC& observer) { observer.Attach(m_control.GetSubject()); }
 
@@ -173,6 +177,9 @@ std::shared_ptr<DistanceControl> createDistanceControl(GUI::BaseDialogC& dialog,
 std::shared_ptr<DistanceControl> createReadOnlyDistanceControl(GUI::BaseDialogC& dialog, const Caption& caption,
                                                                int id);
 std::shared_ptr<AngleControl> createAngleControl(GUI::BaseDialogC& dialog, const Caption& caption, int id);
+/// A tolerance, which is only a tolerance above 0: see acceptOnlyPositive.
+std::shared_ptr<DistanceControl> createToleranceControl(GUI::BaseDialogC& dialog, const Caption& caption, int id);
+std::shared_ptr<AngleControl> createAngleToleranceControl(GUI::BaseDialogC& dialog, const Caption& caption, int id);
 std::shared_ptr<IntegerControl> createIntegerControl(GUI::BaseDialogC& dialog, const Caption& caption, int id);
 std::shared_ptr<BooleanControl> createBooleanControl(GUI::BaseDialogC& dialog, const Caption& caption, int id,
                                                      const Caption& trueText = Text::Yes,

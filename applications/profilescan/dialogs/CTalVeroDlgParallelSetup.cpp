@@ -63,7 +63,7 @@ void CTalVeroDlgParallelSetup::createControls()
     m_absoluteBegin = createDistanceControl(*this, labels.rangeBeginLabel(byStationing), Field::AbsoluteBegin);
     m_absoluteEnd = createDistanceControl(*this, labels.rangeEndLabel(byStationing), Field::AbsoluteEnd);
     m_interval = createDistanceControl(*this, labels.rangeIntervalLabel(byStationing), Field::Interval);
-    m_tolerance = createDistanceControl(*this, Text::Tolerance, Field::Tolerance);
+    m_tolerance = createToleranceControl(*this, Text::Tolerance, Field::Tolerance);
     m_useMeasCache = createBooleanControl(*this, Text::UseMeasCache, Field::UseMeasCache);
     m_bridgeGap = createBooleanControl(*this, Text::BridgeGap, Field::BridgeGap);
     m_gapSpacing = createDistanceControl(*this, Text::GapSpacing, Field::GapSpacing);

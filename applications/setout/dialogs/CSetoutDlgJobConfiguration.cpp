@@ -39,7 +39,7 @@ void CSetoutDlgJobConfiguration::createControls()
     m_measKind = CReflectorChoice::createTargetControl(*this, Field::MeasKind);
     m_reflector = CReflectorChoice::createReflectorControl(*this, Field::Reflector);
     m_prismHeight = createDistanceControl(*this, Text::PrismHeight, Field::PrismHeight);
-    m_tolerance = createDistanceControl(*this, Text::Tolerance, Field::Tolerance);
+    m_tolerance = createToleranceControl(*this, Text::Tolerance, Field::Tolerance);
     m_iterations = createIntegerControl(*this, Text::Iterations, Field::Iterations);
     m_operationMode =
         createComboboxControl(*this, Text::OperationMode, Field::OperationMode,

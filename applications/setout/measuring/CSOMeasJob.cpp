@@ -141,6 +141,7 @@ double CSOMeasJob::displayStationing(double stationing) const
 bool CSOMeasJob::setMeasuredPoint(const ENHPoint& point)
 {
     m_measured = true;
+    m_logged = false;
     resetResults();
     m_measuredPoint = point;
     m_hasResults = compareWithDesign();
@@ -311,7 +312,7 @@ bool CSOMeasJob::moveToNextPoint(Step step)
     const double sign = m_forward ? 1.0 : -1.0;
     const Intervals interval = intervals();
     CAxisPoint& design = m_designTunnelPoint.axisPart();
-    design.stationing += sign * interval.stationing;
+    design.stationing = stepStationing(design.stationing, sign * interval.stationing);
     design.axisOffset1 += sign * interval.offset1;
     design.axisOffset2 += sign * interval.offset2;
     m_designPoint.height += sign * interval.height;
@@ -321,6 +322,16 @@ bool CSOMeasJob::moveToNextPoint(Step step)
         m_lineOffset2 = design.axisOffset2;
     }
     return getStandaloneJobType() != JobType::EastAndNorth;
+}
+
+double CSOMeasJob::stepStationing(double stationing, double step) const
+{
+    if (step == 0.0 || isWithoutAxis())
+        return stationing + step;
+    // The interval is entered as the stationing is shown. On a grade the tunnel metre, along the slope, runs ahead of
+    // the heading stationing, in plan: a step of the latter would go past the point asked for, further at every step.
+    const TunnelmeterHelper& shown = m_pModel->getProjectHelper()->tunnelmeterHelper();
+    return shown.internalStngValue(shown.displayStngValue(stationing) + step);
 }
 
 int CSOMeasJob::restartWaitCountdown()

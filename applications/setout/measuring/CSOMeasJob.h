@@ -53,6 +53,9 @@ public:
     double getLineOffset2() const { return m_lineOffset2; }
 
     bool isMeasured() const { return m_measured; }
+    /// Whether the last measured point is in the log already. A new measurement is not.
+    bool isLogged() const { return m_logged; }
+    void setLogged() { m_logged = true; }
     /// Whether the measured tunnel point's numbers are those of the measured point. Outlasts resetResults.
     bool wasMeasuredOnAxis() const { return m_measuredOnAxis; }
     ENHPoint getMeasuredPoint() const { return m_measuredPoint; }
@@ -108,6 +111,8 @@ private:
     void compareOnLine();
     void setMeasuredAxisPoint(const QDX::Calculations::AxisPoint& measured);
     bool placeDesignPoint();
+    /// By an interval as the surveyor sees the stationing.
+    double stepStationing(double stationing, double step) const;
 
     bool m_forward = true;
     bool m_initialized = false;
@@ -125,6 +130,7 @@ private:
     int m_iterationCount = -1;
     int m_waitCountdown = 0;
     bool m_measured = false;
+    bool m_logged = false;
     bool m_measuredOnAxis = false;
     bool m_hasResults = false;
     CMainModel* m_pModel = nullptr;

@@ -118,10 +118,12 @@ void CSetoutMeasControllerJob::OnF2()
 
 void CSetoutMeasControllerJob::OnF3()
 {
-    if (m_job.isMeasured())
-        logPoint(/*force=*/true, Text::PointLogged);
-    else
+    if (!m_job.isMeasured())
         showStatus(Text::NothingToLog);
+    else if (m_job.isLogged())
+        showStatus(Text::PointLoggedAlready);
+    else
+        logPoint(/*force=*/true, Text::PointLogged);
 }
 
 void CSetoutMeasControllerJob::onPositioningDone(TBL::Completion completion)

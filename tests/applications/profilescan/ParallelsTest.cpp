@@ -193,7 +193,7 @@ TEST_F(Parallels, ADirectionIsGivenUpAfterFourCorrectionsOrWithoutADistance)
 {
     begin();
     scanProfile("set 2 300");
-    play("key F4", "set 4 1", "set 8 0", "key F1");
+    play("key F4", "set 4 1", "set 8 0.000001", "key F1");
     std::vector<std::string> told;
     while (instrument().IsBusy())
     {

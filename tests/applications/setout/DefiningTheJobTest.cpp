@@ -116,6 +116,27 @@ TEST_F(DefiningTheJob, GoesOnWhereTheLastJobEndedAlsoAfterARestart)
     EXPECT_THAT((Lines{field(4), field(5), field(7)}), ElementsAre("0.010", "10", "8"));
 }
 
+TEST_F(DefiningTheJob, KeepsTheDesignOfOtherTypesAfterAJobByHeightOrOnALine)
+{
+    playAll(kWallPoint);
+    // It aims with the vertical offset of the rock it meets, which designs nothing.
+    startJob({"set 1 1", "set 2 1316", "set 7 623"});
+    runFrom(kRightWall);
+    play("expect Within tolerance", "key Esc", "set 1 3");
+    const Lines offsets{field(4), field(3)};
+    EXPECT_EQ(offsets[1], "1.000");
+
+    // Its stationing and offsets are those of the line.
+    startJob({"set 1 5", "set 5 2684573", "set 6 1171713", "set 7 624", "set 8 2684576", "set 9 1171715", "set 10 624",
+              "set 11 0.5", "set 12 1"});
+    runFrom(kFace);
+    play("expect Within tolerance", "key Esc", "set 1 3");
+    EXPECT_EQ((Lines{field(4), field(3)}), offsets);
+    play("set 1 0");
+    EXPECT_THAT((Lines{field(2), field(3)}), ElementsAre("1316.000", "1.000"));
+    play("key F1", "expect Not measured yet");
+}
+
 TEST_F(DefiningTheJob, SetsOutWhatWasEnteredThoughItCouldNotBeStored)
 {
     startJob(kWallPoint);
@@ -140,6 +161,13 @@ TEST_F(DefiningTheJob, ChangesItsSettingsOnlyWhenConfirmed)
     restart();
     play("choose 2", "choose 3", "key F3", "key F1", "key F3", "set 1 0");
     EXPECT_EQ(field(3), "1.500");
+}
+
+TEST_F(DefiningTheJob, HoldsBackANegativeToleranceAsItDoesWhatIsNotANumber)
+{
+    play("key F3", "key Down", "key -", "key 5", "key F1", "expect Enter a number", "expect Tolerance: -5 m (editing)");
+    play("key Esc", "key F1", "key F3");
+    EXPECT_EQ(field(4), "0.020");
 }
 
 TEST_F(DefiningTheJob, FollowsTheReflectorChosenOnTheInstrument)

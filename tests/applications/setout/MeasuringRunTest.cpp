@@ -87,6 +87,17 @@ TEST_F(MeasuringRun, LogsNothingBeforeAMeasurementAndOwnsUpToALogThatFails)
     EXPECT_THAT(screen(), AllOf(HasSubstr("Within tolerance"), HasSubstr("The log could not be written")));
 }
 
+TEST_F(MeasuringRun, LogsAMeasurementOnce)
+{
+    startJob(kWallPoint);
+    play(kRightWall, "key F2", "wait", "key F3", "key F3", "expect already in the log");
+    EXPECT_THAT(loggedPoints(), SizeIs(1));
+
+    runFrom(kRightWall);
+    play("expect Point is set out", "key F3", "expect already in the log");
+    EXPECT_THAT(loggedPoints(), SizeIs(2));
+}
+
 TEST_F(MeasuringRun, StepsByItselfAfterTheCountdownInTheLastDirection)
 {
     startSeries({kAutomatic, "set 7 3"});
@@ -146,10 +157,10 @@ TEST_F(MeasuringRun, GoesOnPastAPointThatCannotBeReachedWhenAutomatic)
     EXPECT_TRUE(isLaserSteady());
 }
 
-TEST_F(MeasuringRun, TakesANegativeToleranceForItsAmountAndATinyIntervalForNone)
+TEST_F(MeasuringRun, TakesATinyIntervalForNone)
 {
     playAll(kWallPoint);
-    startJob({"set 15 0.0001"}, {"set 4 -0.01"});
+    startJob({"set 15 0.0001"});
     runFrom(kRightWall);
     EXPECT_THAT(screen(), AllOf(HasSubstr("Within tolerance"), Not(HasSubstr("F5"))));
     play("key Esc", "set 15 0.00011", "key F1", "expect F5 Next");

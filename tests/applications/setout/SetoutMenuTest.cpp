@@ -115,6 +115,20 @@ TEST_F(SetoutMenu, LeadsFromItsOwnSetupIntoAJobInTunnelMetres)
     EXPECT_NEAR(number(2), stationingOf(1318.0), 0.001);
 }
 
+TEST_F(SetoutMenu, StepsASeriesByTunnelMetres)
+{
+    setUpStation();
+    loadProject();
+    play("choose 1", kTunnelMetres, "key F1", "choose 3");
+    // With a prism only the design steps, and the telescope stays.
+    startJob({"set 1 0", "set 2 1330", "set 3 1.0", "set 15 10"}, {"set 1 0"});
+    for (const char* tunnelMetre : {"1320.000", "1310.000", "1300.000"})
+        play("key F4", std::string("expect Tunnel metre: ") + tunnelMetre);
+
+    play("key Esc", "key Esc", "choose 1", "set 2 0", "key F1", "choose 3");
+    EXPECT_NEAR(number(2), stationingOf(1300.0), 0.001);
+}
+
 TEST_F(SetoutMenu, ShowsNoTunnelMetreAlongALine)
 {
     setUpStation();
