@@ -47,6 +47,25 @@ TEST_F(StationSetup, FindsTheStationInTheShaft)
     expectTrueStation();
 }
 
+TEST_F(StationSetup, IsTrueOnEitherSiteWhateverTheNoise)
+{
+    double worst = 0.0;
+    for (std::uint64_t seed = 1; seed <= 100; ++seed)
+    {
+        SCOPED_TRACE(seed);
+        switchOff();
+        std::filesystem::remove_all(state());
+        useSite(seed % 2 == 0 ? "tunnel" : "shaft");
+        site().noise.seed = seed;
+        begin(kAutomatic);
+        play("key F1", "wait");
+        calculateAndSet();
+        expectTrueStation();
+        worst = std::max(worst, missOf(TBL::SurveyModelC().GetStation().GetCoordinate()));
+    }
+    RecordProperty("WorstMicrometres", static_cast<int>(worst * 1e6));
+}
+
 TEST_F(StationSetup, SearchesInTwoFaces)
 {
     begin(kAutomatic, kTwoFaces);
