@@ -79,6 +79,8 @@ bool setStation(CSetupModel& model, CDbAccess& job)
     setting.SetFlag(false);
     if (!setting.Execute())
     {
+        // A station point in the job claims a position that the instrument does not hold.
+        job.removeTechnicalPoint(station);
         showError(Message::StationNotSet, "Setting position failed. Instrument is not positioned!");
         return false;
     }

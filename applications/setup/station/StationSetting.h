@@ -15,8 +15,8 @@ StringC createStationId();
 /// Stores the model's accepted station in the job, gives the instrument its position and orientation, and logs that.
 /// The telescope may point anywhere.
 ///
-/// False leaves the instrument as it was. When it is the instrument that refuses, the surveyor is told in a message
-/// box and the point stays in the job.
+/// False leaves the instrument and the job as they were. When it is the instrument that refuses, the surveyor is told
+/// in a message box.
 bool setStation(CSetupModel& model, CDbAccess& job);
 
 } // namespace QDXApplications

@@ -218,7 +218,7 @@ TEST_F(SetupFailure, AnInstrumentThatRefusesTheStationSaysSo)
     play("key F1", "expect Message 6802: Setting position failed. Instrument is not positioned!", "key F1",
          "expect Position not set!");
 
-    EXPECT_EQ(storedPoints().size(), 1U);
+    EXPECT_THAT(storedPoints(), IsEmpty());
     EXPECT_THAT(log(), Not(HasSubstr("Backsight set")));
     leaveAndExpectNothingChanged();
 }
