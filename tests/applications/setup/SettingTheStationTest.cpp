@@ -50,18 +50,22 @@ TEST_F(StationSetup, FindsTheStationInTheShaft)
 TEST_F(StationSetup, IsTrueOnEitherSiteWhateverTheNoise)
 {
     double worst = 0.0;
-    for (std::uint64_t seed = 1; seed <= 100; ++seed)
+    for (const std::string name : {"tunnel", "shaft"})
     {
-        SCOPED_TRACE(seed);
         switchOff();
         std::filesystem::remove_all(state());
-        useSite(seed % 2 == 0 ? "tunnel" : "shaft");
-        site().noise.seed = seed;
-        begin(kAutomatic);
-        play("key F1", "wait");
-        calculateAndSet();
-        expectTrueStation();
-        worst = std::max(worst, missOf(TBL::SurveyModelC().GetStation().GetCoordinate()));
+        useSite(name);
+        for (std::uint64_t seed = 1; seed <= 50; ++seed)
+        {
+            SCOPED_TRACE(name + " " + std::to_string(seed));
+            switchOff();
+            site().noise.seed = seed;
+            begin(kAutomatic);
+            play("key F1", "wait");
+            calculateAndSet();
+            expectTrueStation();
+            worst = std::max(worst, missOf(TBL::SurveyModelC().GetStation().GetCoordinate()));
+        }
     }
     RecordProperty("WorstMicrometres", static_cast<int>(worst * 1e6));
 }
