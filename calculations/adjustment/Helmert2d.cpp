@@ -67,7 +67,10 @@ std::optional<Solution> solve2d(const Pairs& pairs)
     }
     const auto count = static_cast<double>(pairs.size());
     const double unitDeviation = std::sqrt(residualSquares / (2.0 * count - kUnknowns));
-    const double planDeviation = unitDeviation / std::sqrt(count);
+    // The station is the image of the instrument, not of the targets' centre: far from the targets, an error of
+    // orientation and scale carries it sideways and along, by as much as the lever from their centre to it.
+    const double planDeviation =
+        unitDeviation * std::sqrt(1.0 / count + std::norm(inPlan(localCentroid)) / localSquares);
     const PlanVector toCentroid = factor * inPlan(localCentroid);
 
     Solution solution;

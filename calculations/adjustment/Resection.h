@@ -43,7 +43,8 @@ public:
 
     /// For a levelled instrument: a similarity transformation in plan, and the mean of the height differences.
     ///
-    /// The deviations are standard deviations, but for that of the height, which is the mean absolute residual.
+    /// The deviations are standard deviations, but for that of the height, which is the mean absolute residual. Those
+    /// of the station in plan grow with its distance from the centre of the targets.
     /// Fails, and leaves the outputs alone, with fewer than three pairs or with points that coincide in plan.
     bool calculateResectionHelmert2d(ENHPoint& station, double& orientation, double& scale, ENHPoint& stationDeviation,
                                      double& orientationDeviation, double& scaleDeviation) const;

@@ -13,6 +13,7 @@
 #include "platform/instrument/SysInfo.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace QDXApplicationsData
 {
@@ -337,6 +338,16 @@ ODM::DbTechnicalPointRefC JobDbAccessBase::findTechnicalPointForSimplifiedSetup(
         HALTools::ReportAssertion("false");
     }
     return {};
+}
+
+bool JobDbAccessBase::removeTechnicalPoint(const ODM::DbTechnicalPointRefC& point)
+{
+    const auto remove = [&](DbDatabaseC&)
+    {
+        if (std::optional<ODM::DbTechnicalPointC> stored = point.Get())
+            stored->Delete();
+    };
+    return transact(database(Job::Current), remove);
 }
 
 ODM::DbResultC JobDbAccessBase::createResult(DbDatabaseC& job, const ODM::DbTechnicalPointRefC& point,

@@ -72,6 +72,10 @@ public:
     /// The newest point with that id. Empty when there is none, and after an error, which is reported but not traced.
     ODM::DbTechnicalPointRefC findTechnicalPointForSimplifiedSetup(const StringC& pointId);
 
+    /// Takes a point without records out of the current job again, as if it had never been stored. After an error it
+    /// stays, and the answer is false.
+    bool removeTechnicalPoint(const ODM::DbTechnicalPointRefC& point);
+
 protected:
     /// The trace names an operation as `traceName` + "::findHighestPosNumber()". The text must outlive the object.
     explicit JobDbAccessBase(const char* traceName);

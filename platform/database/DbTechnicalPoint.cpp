@@ -100,6 +100,16 @@ void DbTechnicalPointC::SetApplication(const DbApplicationRefC& application)
     Job().Update(kTable, Row(), "application", application.GetAddress());
 }
 
+void DbTechnicalPointC::Delete()
+{
+    const DbPointRefC point = GetPoint();
+    Job().Write("DELETE FROM technical_points WHERE id = ?", {Row()});
+    if (!point.IsNull())
+        Job().Write(
+            "DELETE FROM point_ids WHERE id = ? AND NOT EXISTS (SELECT 1 FROM technical_points WHERE point = ?)",
+            {point.GetAddress(), point.GetAddress()});
+}
+
 DbTechnicalPointFinderC::DbTechnicalPointFinderC(DbDatabaseC& database) : m_job(database.GetConnection()) {}
 
 DbIteratorC<DbTechnicalPointC> DbTechnicalPointFinderC::SelectAll() const

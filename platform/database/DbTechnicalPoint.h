@@ -29,6 +29,10 @@ public:
     void SetModeFlags(unsigned flags);
     /// The reference may be empty.
     void SetApplication(const DbApplicationRefC& application);
+
+    /// Takes it out of the job, and its point id too when no other technical point has that. A result that refers to
+    /// it makes this a DbErrorC.
+    void Delete();
 };
 
 class QDX_PLATFORM_EXPORT DbTechnicalPointFinderC

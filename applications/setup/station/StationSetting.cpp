@@ -54,7 +54,8 @@ ODM::DbTechnicalPointRefC storeStationPoint(CDbAccess& job, const StringC& id,
 StringC createStationId()
 {
     const GeoMath::CalendarTime now = GeoMath::SplitDateTime(GuiPlus::GetCurrentDateTime());
-    return StringC::Format("%d%d%d%d%d%d", now.year, now.month, now.day, now.hour, now.minute, now.second);
+    // Each number at its full width, so that 11:01:14 and 11:11:04 do not both read 11114.
+    return StringC::Format("%d%02d%02d%02d%02d%02d", now.year, now.month, now.day, now.hour, now.minute, now.second);
 }
 
 bool setStation(CSetupModel& model, CDbAccess& job)
@@ -78,6 +79,8 @@ bool setStation(CSetupModel& model, CDbAccess& job)
     setting.SetFlag(false);
     if (!setting.Execute())
     {
+        // A station point in the job claims a position that the instrument does not hold.
+        job.removeTechnicalPoint(station);
         showError(Message::StationNotSet, "Setting position failed. Instrument is not positioned!");
         return false;
     }

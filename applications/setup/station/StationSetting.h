@@ -8,14 +8,15 @@ namespace QDXApplications
 class CDbAccess;
 class CSetupModel;
 
-/// The present date and time without zeros or separators: "2024359730" on 5 March 2024 at 9:07:30. Not unique.
+/// The present date and time without separators, each number at its full width: "20240305090730" on 5 March 2024 at
+/// 9:07:30. Two setups within one second get one id.
 StringC createStationId();
 
 /// Stores the model's accepted station in the job, gives the instrument its position and orientation, and logs that.
 /// The telescope may point anywhere.
 ///
-/// False leaves the instrument as it was. When it is the instrument that refuses, the surveyor is told in a message
-/// box and the point stays in the job.
+/// False leaves the instrument and the job as they were. When it is the instrument that refuses, the surveyor is told
+/// in a message box.
 bool setStation(CSetupModel& model, CDbAccess& job);
 
 } // namespace QDXApplications

@@ -47,6 +47,29 @@ TEST_F(StationSetup, FindsTheStationInTheShaft)
     expectTrueStation();
 }
 
+TEST_F(StationSetup, IsTrueOnEitherSiteWhateverTheNoise)
+{
+    double worst = 0.0;
+    for (const std::string name : {"tunnel", "shaft"})
+    {
+        switchOff();
+        std::filesystem::remove_all(state());
+        useSite(name);
+        for (std::uint64_t seed = 1; seed <= 50; ++seed)
+        {
+            SCOPED_TRACE(name + " " + std::to_string(seed));
+            switchOff();
+            site().noise.seed = seed;
+            begin(kAutomatic);
+            play("key F1", "wait");
+            calculateAndSet();
+            expectTrueStation();
+            worst = std::max(worst, missOf(TBL::SurveyModelC().GetStation().GetCoordinate()));
+        }
+    }
+    RecordProperty("WorstMicrometres", static_cast<int>(worst * 1e6));
+}
+
 TEST_F(StationSetup, SearchesInTwoFaces)
 {
     begin(kAutomatic, kTwoFaces);
@@ -130,14 +153,20 @@ TEST_F(StationSetup, ShowsTheBacksightWithTheLaser)
     EXPECT_NEAR(simulator().GetReading().v, backsight.v, 1e-4);
 }
 
-TEST_F(StationSetup, NamesTheStationAfterDateAndTimeWithoutZeros)
+TEST_F(StationSetup, NamesEachStationAfterItsOwnMoment)
 {
     begin();
-    measure(kFourPrisms);
-    calculateAndVerify();
-    const GuiPlus::VirtualCalendarC calendar(GeoMath::ComposeDateTime(2024, 12, 5, 8, 4, 3));
-    play("key F1");
-    EXPECT_EQ(storedPoints().at(0).at(0), "2024125843");
+    for (const auto& [minute, second] : {std::pair{1, 14}, {11, 4}})
+    {
+        measure(kFourPrisms);
+        calculateAndVerify();
+        const GuiPlus::VirtualCalendarC calendar(GeoMath::ComposeDateTime(2026, 12, 29, 11, minute, second));
+        play("key F1", "expect Station and orientation are set", "choose 2");
+    }
+    const Table points = storedPoints();
+    ASSERT_EQ(points.size(), 2U);
+    EXPECT_EQ(points[0][0], "20261229110114");
+    EXPECT_EQ(points[1][0], "20261229111104");
 }
 
 TEST_F(StationSetup, EndsTheSearchPastItsFirstPrismWhenThatHasBeenHidden)

@@ -26,6 +26,39 @@ TEST_F(SetupFailure, AMovedPrismIsRejectedWithItsDeviations)
     EXPECT_THAT(log(), HasSubstr("Pos stdv"));
 }
 
+TEST_F(SetupFailure, AStationFarAwayFromItsPrismsShowsHowLittleItIsKnown)
+{
+    // Four prisms within 1.4 m of each other, 16 m straight ahead: a slight turn of their cluster moves the station.
+    Host::Site& cavern = site();
+    cavern.rock = {};
+    cavern.prisms.clear();
+    std::vector<std::string> ids;
+    for (const auto& [across, ahead, up] :
+         {std::tuple{-0.5, 16.0, 1.0}, {0.4, 16.2, 0.3}, {-0.2, 16.8, 1.3}, {0.5, 15.7, 1.2}})
+    {
+        const double azimuth = cavern.orientation;
+        ids.push_back("Cluster " + std::to_string(ids.size() + 1));
+        cavern.prisms.push_back({StringC(ids.back()),
+                                 {cavern.position.GetEast() + ahead * std::sin(azimuth) + across * std::cos(azimuth),
+                                  cavern.position.GetNorth() + ahead * std::cos(azimuth) - across * std::sin(azimuth),
+                                  cavern.position.GetHeight() + up}});
+    }
+    cavern.controlPoints = cavern.prisms;
+
+    begin("set 6 0.001");
+    measure(ids);
+    play("key F1", "expect No station found within the tolerances", "key F5");
+    double east = 0.0;
+    double north = 0.0;
+    ASSERT_EQ(std::sscanf(screen().substr(screen().find("Std. deviation east")).c_str(),
+                          "Std. deviation east: %lf m Std. deviation north: %lf", &east, &north),
+              2)
+        << screen();
+    EXPECT_GT(std::hypot(east, north), 0.001);
+    play("key F1", "key F1");
+    leaveAndExpectNothingChanged();
+}
+
 TEST_F(SetupFailure, EachToleranceAloneRejects)
 {
     movePrism("CP23", 0.02, 0.0);
@@ -185,7 +218,7 @@ TEST_F(SetupFailure, AnInstrumentThatRefusesTheStationSaysSo)
     play("key F1", "expect Message 6802: Setting position failed. Instrument is not positioned!", "key F1",
          "expect Position not set!");
 
-    EXPECT_EQ(storedPoints().size(), 1U);
+    EXPECT_THAT(storedPoints(), IsEmpty());
     EXPECT_THAT(log(), Not(HasSubstr("Backsight set")));
     leaveAndExpectNothingChanged();
 }

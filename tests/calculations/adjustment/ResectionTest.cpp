@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <random>
 #include <tuple>
 #include <vector>
 
@@ -108,6 +109,64 @@ TEST(Resection, EstimatesDeviationsFromTheResiduals)
         EXPECT_LT((result.stationDeviation - expected).length(), 1e-8);
         EXPECT_NEAR(result.scaleDeviation, unitDeviation / 20.0, 1e-9);
         EXPECT_NEAR(result.orientationDeviation, unitDeviation / 40.0, 1e-9);
+    }
+}
+
+/// Sights to these prisms with the instrument's noise of 0.3 mgon and 0.5 mm, so many times over.
+std::vector<Result> noisySetups(const Points& prisms, int setups)
+{
+    constexpr double kAngleNoise = 0.0003 * std::numbers::pi / 200.0;
+    constexpr double kDistanceNoise = 0.0005;
+    std::vector<Result> results;
+    for (int seed = 1; seed <= setups; ++seed)
+    {
+        std::mt19937 random(seed);
+        const auto noise = [&](double deviation) { return std::normal_distribution(0.0, deviation)(random); };
+        Resection resection = resectionOf(prisms, {});
+        for (std::size_t i = 0; i < prisms.size(); ++i)
+        {
+            PolarPoint sight = Utilities::convertToPolarMeasurement(prisms[i]);
+            sight.horizontalDirection += noise(kAngleNoise);
+            sight.zenithAngle += noise(kAngleNoise);
+            sight.slopeDistance += noise(kDistanceNoise);
+            resection.addMeasurement(std::to_wstring(i), sight);
+        }
+        results.push_back(calculate(resection, kInPlan));
+    }
+    return results;
+}
+
+double planLength(const ENHPoint& point)
+{
+    return std::hypot(point.east, point.north);
+}
+
+TEST(Resection, OwnsToAStationFarFromItsTargets)
+{
+    // Four prisms within 1.4 m of each other, 16 m ahead: a small turn of their cluster moves the station far.
+    const Points cluster{{-0.5, 16.0, 1.0}, {0.4, 16.2, 0.3}, {-0.2, 16.8, 1.3}, {0.5, 15.7, 1.2}};
+    for (const Result& result : noisySetups(cluster, 20))
+    {
+        ASSERT_TRUE(result.succeeded);
+        const double miss = planLength(result.station - kStation);
+        EXPECT_GE(planLength(result.stationDeviation), miss / 3.0) << "missed by " << miss;
+    }
+}
+
+TEST(Resection, KeepsTheDeviationOfTargetsAroundTheStation)
+{
+    // Their centre lies 1.5 m from the instrument: there the station is known as well as the centre of the targets.
+    const Points around{{-5.0, -20.0, 1.0}, {5.0, -8.0, 2.0}, {-5.0, 13.0, 0.5}, {5.0, 21.0, 4.5}};
+    double localSquares = 0.0;
+    for (const ENHPoint& prism : around)
+        localSquares += std::pow(prism.east, 2) + std::pow(prism.north - 1.5, 2);
+    for (const Result& result : noisySetups(around, 20))
+    {
+        ASSERT_TRUE(result.succeeded);
+        const double unitDeviation = result.scaleDeviation * std::sqrt(localSquares);
+        const double ofTheCentre = unitDeviation / std::sqrt(around.size());
+        EXPECT_NEAR(result.stationDeviation.east, ofTheCentre, 0.0001);
+        EXPECT_NEAR(result.stationDeviation.north, ofTheCentre, 0.0001);
     }
 }
 

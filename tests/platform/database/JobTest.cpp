@@ -127,6 +127,27 @@ TEST_F(Jobs, AReferenceToAnAbandonedPointNeverReachesALaterOne)
     EXPECT_THROW(job().CreateResult().SetTechnicalPoint(lost), DbErrorC);
 }
 
+TEST_F(Jobs, ADeletedPointTakesItsIdAlongUnlessAnotherHasIt)
+{
+    const ODM::DbTechnicalPointRefC kept = store("kept");
+    const ODM::DbTechnicalPointRefC deleted = store("deleted");
+    const ODM::DbTechnicalPointRefC recorded = store("recorded");
+
+    Transaction transaction;
+    ODM::DbTechnicalPointC again = job().CreateTechnicalPoint();
+    again.SetPoint(kept.Get().value().GetPoint());
+    job().CreateResult().SetTechnicalPoint(recorded);
+    deleted.Get().value().Delete();
+    again.Delete();
+    EXPECT_THROW(recorded.Get().value().Delete(), DbErrorC);
+    transaction.Commit();
+
+    EXPECT_FALSE(deleted.Get());
+    EXPECT_THAT(ids(), ElementsAre("kept", "recorded"));
+    EXPECT_THAT(queryJob(manager->GetFile(Job::Current), "SELECT name FROM point_ids"),
+                ElementsAre("kept", "recorded"));
+}
+
 TEST_F(Jobs, ASearchYieldsTheNewestPointFirstWhateverItsIdHolds)
 {
     const StringC id = "Süd'); DROP TABLE point_ids; --";
