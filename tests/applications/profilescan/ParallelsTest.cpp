@@ -74,6 +74,31 @@ protected:
         };
     }
 
+    /// The station's stationing as the parallel setup shows it, rounded to the millimetre as the surveyor reads it.
+    double shownStation()
+    {
+        play("key F4");
+        const double station = number(1);
+        play("key Esc");
+        return station;
+    }
+
+    static std::string setStationing(int field, double stationing)
+    {
+        return "set " + std::to_string(field) + " " + std::to_string(stationing);
+    }
+
+    /// Of any two stored points.
+    double leastSpacing()
+    {
+        const Points points = storedPoints();
+        double least = INFINITY;
+        for (std::size_t index = 0; index < points.size(); ++index)
+            for (std::size_t other = index + 1; other < points.size(); ++other)
+                least = std::min(least, points[index].distanceTo(points[other]));
+        return least;
+    }
+
     /// Those that the re-evaluation offers, from the question that ends a series.
     std::vector<std::string> profilesToEvaluate()
     {
@@ -165,6 +190,31 @@ TEST_F(Parallels, OfAShaftAreLevelRings)
     play("key F3", kAbsolute, "set 5 43", "set 6 45", "set 7 2", "key F1", "wait");
 
     expectParallels(&ScanPoint::height, {720, 721, 718, 717, 715});
+}
+
+TEST_F(Parallels, AcrossTheStationLeaveOutItsProfileAndStopAtAnEndAHairBeyondWholeIntervals)
+{
+    scanStationProfile();
+    const double station = shownStation();
+    scanParallels(kAbsolute, setStationing(5, station - 2), setStationing(6, station + 2));
+    EXPECT_GT(leastSpacing(), 0.5);
+    play("key F3", setStationing(5, station - 1), setStationing(6, station - 3.001), "key F1", "wait");
+
+    expectParallels(&ScanPoint::stationing,
+                    {station - 1, station - 2, station + 1, station + 2, station - 1, station - 2, station - 3});
+}
+
+TEST_F(Parallels, OfAShaftAcrossTheStationLeaveOutItsRing)
+{
+    useSite("shaft");
+    begin(kHorizontalScan);
+    scanProfile(kCoarseStep);
+    const double station = shownStation();
+    scanParallels(kAbsolute, setStationing(5, station - 2), setStationing(6, station + 2));
+
+    const double height = trueStation().height;
+    expectParallels(&ScanPoint::height, {height + 1, height + 2, height - 1, height - 2});
+    EXPECT_GT(leastSpacing(), 0.5);
 }
 
 TEST_F(Parallels, AreTypedInTunnelMetresWhenThoseAreUsed)
