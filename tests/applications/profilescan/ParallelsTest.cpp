@@ -320,15 +320,22 @@ TEST_F(Parallels, ASeriesThatCannotBeMeasuredIsRefused)
     expectParallels(&ScanPoint::stationing, {1319});
 }
 
-TEST_F(Parallels, TheRangeCarriesOverBetweenOffsetsAndStationings)
+TEST_F(Parallels, TheRangeCarriesOverBetweenOffsetsAndStationingsOnItsSideOfTheStation)
 {
     scanStationProfile();
-    play("key F4", "set 3 5", "set 4 -2", kAbsolute);
-    EXPECT_NEAR(number(5), number(1) + 5, 1e-6);
-    EXPECT_NEAR(number(6), number(1) - 2, 1e-6);
+    play("key F4", "set 3 5", "set 4 7", kAbsolute);
+    const double station = number(1);
+    EXPECT_NEAR(number(5), station - 5, 1e-6);
+    EXPECT_NEAR(number(6), station - 7, 1e-6);
     play("set 2 0");
     EXPECT_EQ(field(3), "5.000");
-    EXPECT_EQ(field(4), "-2.000");
+    EXPECT_EQ(field(4), "7.000");
+    play(kAbsolute);
+    EXPECT_NEAR(number(5), station - 5, 1e-6);
+    EXPECT_NEAR(number(6), station - 7, 1e-6);
+
+    play(kTightTolerance, "key F1", "wait", "expect End the scan");
+    expectParallels(&ScanPoint::stationing, {station - 5, station - 6, station - 7}, kDirectionsFarAway);
 }
 
 TEST_F(Parallels, OfAHorizontalScanInATubeAreOnlyRelative)
