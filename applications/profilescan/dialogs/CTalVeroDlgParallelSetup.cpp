@@ -109,10 +109,7 @@ void CTalVeroDlgParallelSetup::Refresh()
     const CTalVeroParallelSetupUser& parallels = setup();
     m_station->setValue(toShown(stationStationing()));
     m_mode->setValue(parallels.mode);
-    m_relativeBegin->setValue(parallels.begin);
-    m_relativeEnd->setValue(parallels.end);
-    m_absoluteBegin->setValue(toShown(stationStationing() - parallels.begin));
-    m_absoluteEnd->setValue(toShown(stationStationing() - parallels.end));
+    showRange();
     m_interval->setValue(parallels.interval);
     m_interval->setApplies(parallels.mode != ParallelMode::StationingList);
     m_tolerance->setValue(parallels.tolerance);
@@ -150,27 +147,25 @@ void CTalVeroDlgParallelSetup::storeRange(ParallelMode mode)
     }
 }
 
+void CTalVeroDlgParallelSetup::showRange()
+{
+    const CTalVeroParallelSetupUser& parallels = setup();
+    m_relativeBegin->setValue(parallels.begin);
+    m_relativeEnd->setValue(parallels.end);
+    // A positive offset lies behind the instrument, at a smaller stationing.
+    m_absoluteBegin->setValue(toShown(stationStationing() - parallels.begin));
+    m_absoluteEnd->setValue(toShown(stationStationing() - parallels.end));
+}
+
 void CTalVeroDlgParallelSetup::onParallelModeChanged(int event)
 {
     if (event != GUI::Event::ValueChanged)
         return;
 
-    // The list has no fields of its own for the range, and must get the one that has just been typed.
-    const ParallelMode before = setup().mode;
-    storeRange(before);
-
-    // Here the figures carry over by adding, although a positive offset is measured behind the instrument: the range
-    // changes sides, as the stationings then show.
-    if (before == ParallelMode::Relative)
-    {
-        m_absoluteBegin->setValue(toShown(stationStationing() + m_relativeBegin->value()));
-        m_absoluteEnd->setValue(toShown(stationStationing() + m_relativeEnd->value()));
-    }
-    else if (before == ParallelMode::Absolute)
-    {
-        m_relativeBegin->setValue(fromShown(*m_absoluteBegin) - stationStationing());
-        m_relativeEnd->setValue(fromShown(*m_absoluteEnd) - stationStationing());
-    }
+    // The range that has just been typed carries over into the fields of the new mode, on the same side of the
+    // station. The list has no fields of its own for it.
+    storeRange(setup().mode);
+    showRange();
     StoreValues();
     updateControls();
     Refresh();

@@ -29,6 +29,8 @@ private:
     void onBridgeGapChanged(int event);
     /// From the two fields that the mode shows.
     void storeRange(ParallelMode mode);
+    /// Into the fields of both modes.
+    void showRange();
 
     bool isRangeOnAxis() const;
     bool hasListedParallel() const;

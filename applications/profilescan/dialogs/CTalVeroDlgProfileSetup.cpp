@@ -44,7 +44,7 @@ void CTalVeroDlgProfileSetup::createControls()
     m_angleStep = createAngleControl(*this, Text::AngleStep, Field::AngleStep);
     m_distanceStep = createDistanceControl(*this, Text::DistanceStep, Field::DistanceStep);
     m_direction = createComboboxControl(
-        *this, Text::StepBy, Field::Direction,
+        *this, Text::StepDirection, Field::Direction,
         {{StepDirection::Increasing, Text::IncreasingAngles}, {StepDirection::Decreasing, Text::DecreasingAngles}});
     m_stopAtEnd = createBooleanControl(*this, Text::StopAtEnd, Field::StopAtEnd);
     m_startAngle = createAngleControl(*this, Text::StartAngle, Field::StartAngle);
@@ -133,7 +133,12 @@ void CTalVeroDlgProfileSetup::OnF1()
     StoreValues();
     if (setup().advances())
         return Close(GUI::Result::Confirm);
-    setup() = before;
+    // Only the step is refused: the angles and the rest that were typed with it are kept.
+    CTalVeroProfileSetupUser& profile = setup();
+    if (profile.stepMode == StepMode::Distance)
+        profile.distanceStep = before.distanceStep;
+    else
+        profile.angleStep = before.angleStep;
     showError(Message::StepIsZero, Text::StepIsZero);
 }
 

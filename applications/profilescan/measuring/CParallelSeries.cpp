@@ -11,9 +11,24 @@ namespace QDXApplications
 namespace
 {
 
+/// Metres. Profiles nearer than this to each other are one: the station is set up a hair off the stationing from
+/// which the surveyor types the range, and a stationing shown in tunnel metres is rounded to the millimetre.
+constexpr double kSameProfile = 0.001;
+
 bool isZero(double offset)
 {
     return std::abs(offset) < kRounding;
+}
+
+bool isSameProfile(double offset, double other)
+{
+    return std::abs(offset - other) <= kSameProfile + kRounding;
+}
+
+/// The station's own profile is measured before the series, and is no parallel of it.
+bool isStationProfile(double offset)
+{
+    return isSameProfile(offset, 0.0);
 }
 
 bool liesBeyond(double offset, double end)
@@ -43,11 +58,12 @@ void CParallelSeries::start(double begin, double end, double interval)
 {
     m_list.reset();
     m_interval = std::abs(interval);
-    setRange(begin, end);
+    // An end on the station's profile puts the whole series on the other side.
+    setRange(isStationProfile(begin) ? 0.0 : begin, isStationProfile(end) ? 0.0 : end);
     if (m_side == Side::First)
         setFirstParallel(begin);
-    else if (isZero(m_offset))
-        nextParallel();
+    else
+        leaveStationProfile();
 }
 
 bool CParallelSeries::start(double begin, double end, ListedOffsets list)
@@ -90,6 +106,13 @@ void CParallelSeries::setFirstParallel(double begin)
     m_firstParallel = m_offset < 0.0 ? m_offset + m_interval : m_offset;
     if (m_offset <= 0.0)
         nextParallel();
+    leaveStationProfile();
+}
+
+void CParallelSeries::leaveStationProfile()
+{
+    if (isStationProfile(m_offset))
+        nextParallel();
 }
 
 void CParallelSeries::nextParallel()
@@ -108,8 +131,9 @@ void CParallelSeries::nextParallel()
 
 bool CParallelSeries::isLastParallel() const
 {
+    // A step to the end of no more than a millimetre would measure this profile again.
     if (!m_list)
-        return !liesBeyond(sideEnd(), m_offset);
+        return !liesBeyond(sideEnd(), m_offset) || isSameProfile(sideEnd(), m_offset);
     const std::optional<double> next = nextListEntry();
     return !next || liesBeyond(*next, sideEnd());
 }
@@ -136,6 +160,7 @@ void CParallelSeries::startSecondSide()
     // The interval may have been shortened since the first side began.
     m_offset = lastBeforeStation(m_firstParallel);
     nextParallel();
+    leaveStationProfile();
 }
 
 int CParallelSeries::countParallels() const

@@ -13,7 +13,9 @@ namespace QDXApplications
 class CParallelSeries
 {
 public:
-    /// Parallels every interval, counted from begin, and one at each far end. The station's own profile is left out.
+    /// Parallels every interval, counted from begin, and one at each far end. The station's own profile is left out,
+    /// and so is any within a millimetre of it; an end no more than a millimetre past the last whole interval adds no
+    /// parallel of its own.
     void start(double begin, double end, double interval);
     /// The listed parallels within the range. False when there is none.
     bool start(double begin, double end, ListedOffsets list);
@@ -47,6 +49,8 @@ private:
     /// Where whole intervals from `offset` towards the station end without passing it.
     double lastBeforeStation(double offset) const;
     void setFirstParallel(double begin);
+    /// Steps on from a parallel that would be the station's own profile.
+    void leaveStationProfile();
     bool selectListEntry();
     std::optional<double> nextListEntry() const;
 

@@ -38,7 +38,6 @@ CTalVeroDlgMeasCalculatedValues::CTalVeroDlgMeasCalculatedValues(CMainModel* mod
       m_remark(createTextControl(*this, Text::Remark, Field::Remark)),
       m_correction(createReadOnlyDistanceControl(*this, Text::Correction, Field::Correction))
 {
-    m_point.hideStationingUnit();
 }
 
 void CTalVeroDlgMeasCalculatedValues::OnActivate()

@@ -25,7 +25,6 @@ public:
 
     /// Words the captions for the current stage.
     void updateCaptions();
-    void hideStationingUnit() { m_stationing->setControlFlag(false); }
 
     /// The radial correction moves the offsets only: the point's profile distance already includes it.
     void show(const CTunnelPoint& point, double radialCorrection = 0.0);

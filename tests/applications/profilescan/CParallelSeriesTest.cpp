@@ -46,6 +46,15 @@ TEST(ParallelSeries, WorksAwayFromTheStationAtItsInterval)
         {0, 1, 0.1, {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1}},
         {-1, 1, 0.2, {0.2, 0.4, 0.6, 0.8, 1, -0.2, -0.4, -0.6, -0.8, -1}},
         {-1, 2, 0, {2, -1}},
+        // A station set up a hair off the stationing from which the range was typed: its own profile stays out.
+        {2.00002, -1.99998, 1, {1.00002, 2.00002, -0.99998, -1.99998}},
+        {1.99998, -2.00002, 1, {0.99998, 1.99998, -1.00002, -2.00002}},
+        {-1.99998, 2.00002, 1, {1.00002, 2.00002, -0.99998, -1.99998}},
+        {0.0004, -3, 1, {-1, -2, -3}},
+        // An end a millimetre or less beyond whole intervals adds no profile of its own; one further does.
+        {1, 3.001, 1, {1, 2, 3}},
+        {-1.00002, -3.00102, 1, {-1.00002, -2.00002, -3.00002}},
+        {1, 3.0011, 1, {1, 2, 3, 3.0011}},
     };
     for (const auto& [begin, end, interval, offsets] : cases)
     {

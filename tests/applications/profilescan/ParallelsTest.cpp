@@ -74,6 +74,31 @@ protected:
         };
     }
 
+    /// The station's stationing as the parallel setup shows it, rounded to the millimetre as the surveyor reads it.
+    double shownStation()
+    {
+        play("key F4");
+        const double station = number(1);
+        play("key Esc");
+        return station;
+    }
+
+    static std::string setStationing(int field, double stationing)
+    {
+        return "set " + std::to_string(field) + " " + std::to_string(stationing);
+    }
+
+    /// Of any two stored points.
+    double leastSpacing()
+    {
+        const Points points = storedPoints();
+        double least = INFINITY;
+        for (std::size_t index = 0; index < points.size(); ++index)
+            for (std::size_t other = index + 1; other < points.size(); ++other)
+                least = std::min(least, points[index].distanceTo(points[other]));
+        return least;
+    }
+
     /// Those that the re-evaluation offers, from the question that ends a series.
     std::vector<std::string> profilesToEvaluate()
     {
@@ -165,6 +190,31 @@ TEST_F(Parallels, OfAShaftAreLevelRings)
     play("key F3", kAbsolute, "set 5 43", "set 6 45", "set 7 2", "key F1", "wait");
 
     expectParallels(&ScanPoint::height, {720, 721, 718, 717, 715});
+}
+
+TEST_F(Parallels, AcrossTheStationLeaveOutItsProfileAndStopAtAnEndAHairBeyondWholeIntervals)
+{
+    scanStationProfile();
+    const double station = shownStation();
+    scanParallels(kAbsolute, setStationing(5, station - 2), setStationing(6, station + 2));
+    EXPECT_GT(leastSpacing(), 0.5);
+    play("key F3", setStationing(5, station - 1), setStationing(6, station - 3.001), "key F1", "wait");
+
+    expectParallels(&ScanPoint::stationing,
+                    {station - 1, station - 2, station + 1, station + 2, station - 1, station - 2, station - 3});
+}
+
+TEST_F(Parallels, OfAShaftAcrossTheStationLeaveOutItsRing)
+{
+    useSite("shaft");
+    begin(kHorizontalScan);
+    scanProfile(kCoarseStep);
+    const double station = shownStation();
+    scanParallels(kAbsolute, setStationing(5, station - 2), setStationing(6, station + 2));
+
+    const double height = trueStation().height;
+    expectParallels(&ScanPoint::height, {height + 1, height + 2, height - 1, height - 2});
+    EXPECT_GT(leastSpacing(), 0.5);
 }
 
 TEST_F(Parallels, AreTypedInTunnelMetresWhenThoseAreUsed)
@@ -270,15 +320,22 @@ TEST_F(Parallels, ASeriesThatCannotBeMeasuredIsRefused)
     expectParallels(&ScanPoint::stationing, {1319});
 }
 
-TEST_F(Parallels, TheRangeCarriesOverBetweenOffsetsAndStationings)
+TEST_F(Parallels, TheRangeCarriesOverBetweenOffsetsAndStationingsOnItsSideOfTheStation)
 {
     scanStationProfile();
-    play("key F4", "set 3 5", "set 4 -2", kAbsolute);
-    EXPECT_NEAR(number(5), number(1) + 5, 1e-6);
-    EXPECT_NEAR(number(6), number(1) - 2, 1e-6);
+    play("key F4", "set 3 5", "set 4 7", kAbsolute);
+    const double station = number(1);
+    EXPECT_NEAR(number(5), station - 5, 1e-6);
+    EXPECT_NEAR(number(6), station - 7, 1e-6);
     play("set 2 0");
     EXPECT_EQ(field(3), "5.000");
-    EXPECT_EQ(field(4), "-2.000");
+    EXPECT_EQ(field(4), "7.000");
+    play(kAbsolute);
+    EXPECT_NEAR(number(5), station - 5, 1e-6);
+    EXPECT_NEAR(number(6), station - 7, 1e-6);
+
+    play(kTightTolerance, "key F1", "wait", "expect End the scan");
+    expectParallels(&ScanPoint::stationing, {station - 5, station - 6, station - 7}, kDirectionsFarAway);
 }
 
 TEST_F(Parallels, OfAHorizontalScanInATubeAreOnlyRelative)

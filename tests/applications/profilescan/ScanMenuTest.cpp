@@ -1,6 +1,8 @@
 #include "platform/base/Angles.h"
 #include "tests/applications/profilescan/ScanTest.h"
 
+#include <algorithm>
+
 namespace QDX::Testing
 {
 namespace
@@ -9,7 +11,20 @@ namespace
 using testing::ElementsAre;
 using testing::Pointwise;
 
-using ScanMenu = ScanTest;
+class ScanMenu : public ScanTest
+{
+protected:
+    /// No two fields of the page on the screen carry the same caption.
+    void expectEachFieldNamedApart()
+    {
+        std::vector<std::string> captions;
+        for (const GUI::ScreenState::Row& row : screenState().rows)
+            if (row.fieldId)
+                captions.push_back(row.caption.ToStdString());
+        std::ranges::sort(captions);
+        EXPECT_EQ(std::ranges::adjacent_find(captions), captions.end()) << screen();
+    }
+};
 
 TEST_F(ScanMenu, MeasuringNeedsAProjectAndAStation)
 {
@@ -33,6 +48,42 @@ TEST_F(ScanMenu, SettingsAreKeptOnlyWhenConfirmed)
         shown.push_back(row.text.ToStdString());
     EXPECT_THAT(shown, ElementsAre("Station setup", "Horizontal profile", "Anna", "7", "3D tunnel metre",
                                    "Tilting with the slope", "Standard, laser on", "On", "Yes"));
+}
+
+TEST_F(ScanMenu, EachFieldOfItsPagesSaysWhatItHolds)
+{
+    setUpStation();
+    loadProjectForScanning();
+    play("choose 1");
+    expectEachFieldNamedApart();
+    play("key Esc", "choose 3", "wait", "key F3");
+    expectEachFieldNamedApart();
+    play("key Esc");
+    scanProfile("set 2 20");
+    for (const char* mode : {"set 2 0", "set 2 1", "set 2 2"})
+    {
+        play("key F4", mode);
+        expectEachFieldNamedApart();
+        play("key Esc");
+    }
+    play("key Tab", "expect Calculated");
+    expectEachFieldNamedApart();
+    const GUI::ScreenState screenNow = screenState();
+    const auto stationing = std::ranges::find(screenNow.rows, std::optional(2), &GUI::ScreenState::Row::fieldId);
+    ASSERT_NE(stationing, screenNow.rows.end());
+    EXPECT_EQ(stationing->caption, "Stationing");
+    EXPECT_EQ(stationing->unit, "m");
+    play("key Tab", "expect Measured");
+    expectEachFieldNamedApart();
+
+    play("key Esc");
+    configure(kHorizontalScan);
+    play("choose 3", "wait", "key F3", "expect Horizontal profile settings");
+    expectEachFieldNamedApart();
+    play("key Esc", "key Esc");
+    configure(kStringScan);
+    play("choose 3", "wait", "key F4", "expect String settings");
+    expectEachFieldNamedApart();
 }
 
 TEST_F(ScanMenu, GoesOnToMeasureAfterItsOwnStationSetup)

@@ -239,6 +239,16 @@ TEST_F(ProfileScan, RefusesAStepOfZeroOnlyWhileItIsInUse)
     EXPECT_THAT(storedPoints(), IsEmpty());
 }
 
+TEST_F(ProfileScan, ARefusedStepKeepsTheAnglesTypedWithIt)
+{
+    begin();
+    play("key F3", "set 6 140", "set 7 260", "set 2 0", "key F1", "expect step of zero", "key F1", "key Esc");
+    play("key F3");
+    EXPECT_EQ(field(2), "5.0000");
+    EXPECT_EQ(field(6), "140.0000");
+    EXPECT_EQ(field(7), "260.0000");
+}
+
 TEST_F(ProfileScan, KeepsWhatIsTypedWhileTheTelescopeIsStillTurning)
 {
     setUpStation();
