@@ -2,6 +2,7 @@
 
 #include "calculations/geometry/RadiusShortfall.h"
 #include "calculations/morph/MorphLimits.h"
+#include "calculations/morph/Stretches.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,11 +15,11 @@ namespace QDX::Calculations::Morph
 namespace
 {
 
+/// A millimetre as drawn, whatever the rounding of the coordinates that make it.
+constexpr double kClosingGap = kDrawingTolerance + kLineTolerance;
+
 /// Nearer to a half circle, a small change of the chord moves the centre a long way.
 constexpr double kMaxSweep = 150 * kDegree;
-
-/// Metres by which the centres of two arcs of one circle may differ, when drawn to the millimetre.
-constexpr double kCentreTolerance = 0.01;
 
 bool isUsable(const MorphVertex& vertex)
 {
@@ -67,6 +68,10 @@ LoadResult MorphProfile::load(const IVertexChain& chain)
     for (int i = 0; i < size; ++i)
         if (MorphVertex next; chain.getPoint(i, next.point.x, next.point.y, next.radius))
             vertices.push_back(next);
+
+    // A design program that rounds each element on its own may end the outline a little short of its start.
+    if (vertices.size() > 2 && (vertices.front().point - vertices.back().point).length() <= kClosingGap)
+        vertices.back().point = vertices.front().point;
     return load(std::move(vertices));
 }
 
@@ -104,11 +109,13 @@ void MorphProfile::prepare(const std::vector<MorphVertex>& vertices)
 void MorphProfile::standardise()
 {
     const bool reverse = area() < 0;
+    const std::vector<MorphSegment> stretches = joinedStretches(m_segments);
+    const std::size_t size = stretches.size();
     std::vector<MorphVertex> vertices;
-    vertices.reserve(2 * m_segments.size());
-    for (int i = 0; i < count(); ++i)
+    vertices.reserve(2 * size);
+    for (std::size_t i = 0; i < size; ++i)
     {
-        const MorphSegment& drawn = segment(reverse ? -i : i);
+        const MorphSegment& drawn = stretches[reverse ? (size - i) % size : i];
         const MorphSegment piece = reverse ? MorphSegment(drawn.end(), drawn.start(), -drawn.radius()) : drawn;
         if (std::abs(piece.sweep()) > kMaxSweep)
             vertices.push_back({piece.middle(), piece.radius()});
@@ -186,9 +193,7 @@ bool MorphProfile::hasHalfCircle() const
 
 bool MorphProfile::onlyDividesCircle(int vertex) const
 {
-    const MorphSegment& before = segment(vertex - 1);
-    const MorphSegment& after = segment(vertex);
-    return before.isArc() && after.isArc() && agreeWithin(before.centre(), after.centre(), kCentreTolerance);
+    return dividesOneCircle(segment(vertex - 1), segment(vertex));
 }
 
 } // namespace QDX::Calculations::Morph

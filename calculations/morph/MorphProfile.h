@@ -30,13 +30,14 @@ class MorphProfile : public IVertexChain
 public:
     /// Points that repeat the one before them are dropped. A last point that repeats the first gives the closing
     /// segment its radius; an open chain closes with the radius of its first vertex. A failure leaves the profile
-    /// empty.
+    /// empty. A chain whose last point falls short of the first by no more than the drawing tolerance closes there.
     LoadResult load(const IVertexChain& chain);
     LoadResult load(std::vector<MorphVertex> vertices);
     void clear();
 
-    /// Redraws the outline anticlockwise from its lowest vertex, and halves arcs that come near a half circle. However
-    /// a profile was drawn, the stages then see the same chain.
+    /// Redraws the outline anticlockwise from its lowest vertex, with a segment for each stretch of one line or circle
+    /// between corners, and halves arcs that come near a half circle. However a profile was drawn, the stages then see
+    /// the same chain.
     void standardise();
 
     void shiftBy(const Point2D& shift);

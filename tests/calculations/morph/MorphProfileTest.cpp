@@ -2,9 +2,12 @@
 
 #include "calculations/morph/Loops.h"
 #include "calculations/morph/MorphLimits.h"
+#include "tests/calculations/morph/Morphing.h"
+#include "tests/calculations/morph/ProfileFamilies.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <tuple>
 #include <utility>
 
@@ -54,6 +57,64 @@ TEST(MorphProfile, MeasuresAConcaveArcInItsOwnSense)
     EXPECT_NEAR(profile.area(), area, 1e-12);
     EXPECT_NEAR(profile.circumference(), 14 + kPi, 1e-12);
     EXPECT_TRUE(agreeWithin(profile.centroid(), {2, (32 - 2.0 / 3) / area}, 1e-12));
+}
+
+/// As the stages see it.
+MorphProfile standardised(const Testing::Outline& outline)
+{
+    MorphProfile profile;
+    EXPECT_EQ(profile.load(Testing::chainOf(outline)), LoadResult::Loaded);
+    profile.standardise();
+    return profile;
+}
+
+bool drawnAlike(const MorphProfile& a, const MorphProfile& b)
+{
+    constexpr double kRounding = 1e-9;
+    if (a.count() != b.count())
+        return false;
+    for (int i = 0; i < a.count(); ++i)
+        if (!agreeWithin(a.point(i), b.point(i), kRounding) ||
+            std::abs(a.radiusAhead(i) - b.radiusAhead(i)) > kRounding)
+            return false;
+    return true;
+}
+
+TEST(MorphProfile, SeesAVertexOnALineOrCircleOrAGapOfAMillimetreAsNothing)
+{
+    using Testing::Outline;
+    const Outline square = Outline::polygon({{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    const Outline horseshoe = Testing::morphProfile("horseshoe");
+    const auto circleThrough = [](std::initializer_list<double> degrees)
+    {
+        std::vector<Point2D> corners;
+        for (const double angle : degrees)
+            corners.push_back(rotated({5, 0}, angle * kDegree));
+        Outline circle = Outline::polygon(corners);
+        for (auto& segment : circle.segments)
+            segment.radius = -5;
+        return circle;
+    };
+    struct Case
+    {
+        const char* what;
+        Outline drawn;
+        Outline plain;
+    };
+    for (const auto& [what, drawn, plain] :
+         {Case{"a vertex on the floor", Outline::polygon({{0, 0}, {2, 0}, {4, 0}, {4, 4}, {0, 4}}), square},
+          {"a gap", Testing::withClosingGap(square), square},
+          {"the roof in three", Testing::cutInTwo(Testing::cutInTwo(horseshoe, 2), 2), horseshoe},
+          {"a wall in two and a gap", Testing::withClosingGap(Testing::cutInTwo(horseshoe, 3)), horseshoe},
+          {"a circle in three", circleThrough({10, 130, 250}), Outline::circle(5)},
+          {"a circle in five", circleThrough({-60, 0, 45, 100, 200}), Outline::circle(5).reversed()}})
+        EXPECT_TRUE(drawnAlike(standardised(drawn), standardised(plain))) << what;
+
+    // A corner of two millimetres, and two arcs of one radius that meet at an angle, stay as they are drawn.
+    EXPECT_EQ(standardised(Outline::polygon({{0, 0}, {2, 0.002}, {4, 0}, {4, 4}, {0, 4}})).count(), 5);
+    Outline pointedRoof = Outline::polygon({{-4, 0}, {4, 0}, {4, 3}, {0, 7}, {-4, 3}});
+    pointedRoof.segments[2].radius = pointedRoof.segments[3].radius = -6;
+    EXPECT_EQ(standardised(pointedRoof).count(), 5);
 }
 
 TEST(MorphLoops, SliversAndSpikesAreCutOff)

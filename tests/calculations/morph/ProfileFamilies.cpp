@@ -10,6 +10,34 @@ namespace QDX::Testing
 using Calculations::Point2D;
 using std::numbers::pi;
 
+Outline cutInTwo(const Outline& outline, std::size_t segment)
+{
+    constexpr double kMillimetres = 1000;
+    const auto drawn = [](double value) { return std::round(value * kMillimetres) / kMillimetres; };
+
+    const auto& [start, end, radius] = outline.segments[segment];
+    const Point2D half = (end - start) / 2;
+    const double size = std::abs(radius);
+    const double rise = std::sqrt(std::max(size * size - half.length() * half.length(), 0.0));
+    const double sagitta = radius == 0.0 ? 0.0 : size - rise;
+    const Point2D exact = start + half - Point2D(half.y, -half.x) * (std::copysign(sagitta, radius) / half.length());
+    const Point2D middle{drawn(exact.x), drawn(exact.y)};
+
+    Outline cut = outline;
+    cut.segments[segment].end = middle;
+    cut.segments.insert(cut.segments.begin() + static_cast<std::ptrdiff_t>(segment) + 1, {middle, end, radius});
+    return cut;
+}
+
+Outline withClosingGap(const Outline& outline)
+{
+    constexpr double kGap = 0.001;
+    Outline open = outline;
+    auto& [start, end, radius] = open.segments.back();
+    end = end - (end - start) * (kGap / (end - start).length());
+    return open;
+}
+
 double ProfileFamilies::between(double low, double high)
 {
     return std::lerp(low, high, m_random() / static_cast<double>(std::mt19937::max()));

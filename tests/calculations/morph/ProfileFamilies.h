@@ -8,6 +8,12 @@
 namespace QDX::Testing
 {
 
+/// The same outline with a vertex at the middle of one segment, on its line or circle, rounded to the millimetre.
+Outline cutInTwo(const Outline& outline, std::size_t segment);
+
+/// The same outline with its last end a millimetre short of its first start.
+Outline withClosingGap(const Outline& outline);
+
 /// Draws the profiles of a designer's drawer, in sizes that follow from the seed alone.
 class ProfileFamilies
 {

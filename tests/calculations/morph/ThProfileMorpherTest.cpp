@@ -10,6 +10,8 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace QDX::Calculations
 {
@@ -79,6 +81,43 @@ Outline boxWith(const std::vector<Point2D>& inRightWall)
 class ReferenceProfileMorph : public testing::TestWithParam<std::string_view>
 {
 };
+
+TEST_P(ReferenceProfileMorph, MorphsTheSameWhereTheFileCutsASegmentInTwoOrLeavesAGapOfAMillimetre)
+{
+    const Outline start = morphProfile(GetParam());
+    double worstHalfway = 0.0;
+    double worstEnds = 0.0;
+    for (const std::string_view name : kMorphProfiles)
+    {
+        SCOPED_TRACE(name);
+        const Outline end = morphProfile(name);
+        const Gauge plainHalfway(*morph(start, end, 0.5));
+
+        std::vector<std::pair<Outline, Outline>> redrawings{{withClosingGap(start), withClosingGap(end)}};
+        for (std::size_t i = 0; i < std::max(start.segments.size(), end.segments.size()); ++i)
+        {
+            const Outline cutStart = cutInTwo(start, i % start.segments.size());
+            const Outline cutEnd = cutInTwo(end, i % end.segments.size());
+            redrawings.emplace_back(cutStart, cutEnd);
+            redrawings.emplace_back(withClosingGap(cutStart), withClosingGap(cutEnd));
+        }
+        for (std::size_t i = 0; i < redrawings.size(); ++i)
+        {
+            const auto& [redrawnStart, redrawnEnd] = redrawings[i];
+            const auto halfway = morph(redrawnStart, redrawnEnd, 0.5);
+            const auto atStart = morph(redrawnStart, redrawnEnd, 0);
+            const auto atEnd = morph(redrawnStart, redrawnEnd, 1);
+            ASSERT_TRUE(halfway && atStart && atEnd) << "redrawing " << i;
+            worstHalfway = std::max(worstHalfway, Gauge(*halfway).deviationFrom(plainHalfway));
+            worstEnds = std::max(
+                {worstEnds, Gauge(*atStart).deviationFrom(gaugeOf(start)), Gauge(*atEnd).deviationFrom(gaugeOf(end))});
+        }
+    }
+    RecordProperty("WorstHalfwayMicrometres", static_cast<int>(worstHalfway * 1e6));
+    RecordProperty("WorstAtTheEndsMicrometres", static_cast<int>(worstEnds * 1e6));
+    EXPECT_LE(worstHalfway, 0.01);
+    EXPECT_LE(worstEnds, 0.002);
+}
 
 TEST_P(ReferenceProfileMorph, PassesSoundlyIntoEveryOtherAndKeepsBetweenThem)
 {
