@@ -84,6 +84,21 @@ TEST_F(ProfileScan, StopAndPauseNeitherLoseNorRepeatAPoint)
     EXPECT_THAT(storedPoints(), Pointwise(IsWithin(0.005), trueScan()));
 }
 
+TEST_F(ProfileScan, AStartAtTheEndOfAFinishedProfileStoresNothingAndSaysWhy)
+{
+    begin();
+    play("key F1", "wait", "key F1", "wait", "expect already holds this direction", "expect F1 Start");
+    EXPECT_THAT(storedPoints(), Pointwise(IsWithin(0.005), trueScan()));
+
+    // Nor when it was turned by hand onto another point of the profile.
+    play("aim 168.1891 255", "key F1", "wait");
+    EXPECT_THAT(storedPoints(), SizeIs(61));
+
+    // A scan that starts where a single point was just measured goes on from it.
+    play("key Esc", "choose 3", "wait", "key F2", "key F2", "wait", "key F1", "key F1", "wait");
+    EXPECT_THAT(storedPoints("KRB_2_"), Pointwise(IsWithin(0.005), trueScan()));
+}
+
 TEST_F(ProfileScan, GoesOnFromWhereTheTelescopeWasTurnedInAPause)
 {
     begin();
