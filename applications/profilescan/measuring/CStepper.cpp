@@ -68,7 +68,7 @@ bool CStepper::step(double slopeDistance)
         return false;
 
     const double stepAngle = computeStepAngle(slopeDistance);
-    const double remaining = remainingAngle(stepAngle);
+    const double remaining = remainingAngle();
     // A scan that was stopped on its way to the last point has just measured it. On a full circle that point is also
     // the first, with the whole range ahead of it.
     const bool closesCircle = lastPointWasDue && remaining > Math::kFullCircle - kRounding;
@@ -95,15 +95,17 @@ double CStepper::sense() const
     return m_setup.direction == StepDirection::Increasing ? 1.0 : -1.0;
 }
 
-double CStepper::remainingAngle(double stepAngle) const
+double CStepper::remainingAngle() const
 {
     // An end on the start makes a full circle.
     const double range = Math::WrapAngle(sense() * (m_setup.endAngle - m_setup.startAngle) - kRounding) + kRounding;
     double travelled = Math::WrapAngle(sense() * (m_currentAngle - m_setup.startAngle) + kRounding) - kRounding;
-    // Before the first step, a telescope that stands a little short of the start has all of the range ahead of it.
-    const double shortOfStart = Math::kFullCircle - travelled;
-    if (!m_steppedOnce && shortOfStart < std::max(travelled - range, std::abs(stepAngle)))
-        travelled = -shortOfStart;
+    // Before the first step the telescope stands where the surveyor turned it. Inside the range it is that far on, so
+    // that it never steps past the end. Outside, it has the whole range ahead only where its reading comes before the
+    // start in the sense of the scan; from anywhere else it goes straight to the end.
+    const bool readsBeforeStart = sense() * (m_currentAngle - Math::WrapAngle(m_setup.startAngle)) < 0.0;
+    if (!m_steppedOnce && travelled > range + kRounding && readsBeforeStart)
+        travelled -= Math::kFullCircle;
     return range - travelled;
 }
 

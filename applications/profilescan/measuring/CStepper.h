@@ -54,7 +54,7 @@ private:
 
     /// 1 when the angles increase, -1 when they decrease.
     double sense() const;
-    double remainingAngle(double stepAngle) const;
+    double remainingAngle() const;
     double computeStepAngle(double slopeDistance);
     /// Moves the angle on to the far side of the blind zone, and returns by how much, with the sign of the step.
     double skipBlindZone(double& angle) const;

@@ -21,6 +21,7 @@ public:
     void onStepsFinished();
     void showToleranceMessage() { showStatus(Text::OnParallel); }
     void showParallelFailedMessage() { showStatus(Text::ParallelNotReached); }
+    void showDirectionHeldMessage() { showStatus(Text::DirectionHeld); }
     void showCorrectionMessage(int attempt);
 
 private:

@@ -66,6 +66,8 @@ void CTalVeroMeasControllerString::OnF3()
 {
     if (isContinuous())
         m_storeNext = m_storeNext || getMainModel()->isMeasuredPointValid();
+    else if (!m_busy && m_measurementStored)
+        showStatus(Text::NothingToStore);
     else if (!m_busy && requireDistance())
         processMeasuredPoint(/*store=*/true);
 }
@@ -120,6 +122,7 @@ bool CTalVeroMeasControllerString::processMeasuredPoint(bool store)
     onMeasurementResult();
 
     const bool stored = store && storeOrTell();
+    m_measurementStored = stored;
     if (stored)
     {
         scan.getPointCache().addPoint(point, radial);

@@ -44,6 +44,8 @@ private:
     bool m_busy = false;
     bool m_storeEach = false;
     bool m_storeNext = false;
+    /// The last measurement is in the job already, so that storing it again would give the same point a second id.
+    bool m_measurementStored = false;
     bool m_stopContinuous = false;
 };
 

@@ -22,6 +22,8 @@ namespace
 constexpr int kCorrectedAttempts = 4;
 constexpr int kBeforeFirstDirection = -1;
 constexpr double kLevel = Math::kQuarterCircle;
+/// Closer than the telescope can be aimed: a telescope that stands this near a stored direction was not turned since.
+constexpr double kSameDirection = GeoMath::ConvertAngleToRadians(0.001);
 
 } // namespace
 
@@ -147,9 +149,34 @@ CTalVeroMeasState::State CTalVeroMeasState::startMeas()
     if (m_parallel && isState(TMeasState::Finished))
         return TMeasState::NextChild;
 
+    const bool finished = isState(TMeasState::Finished);
     m_stepper.setCurrentAngle(isOnTiltedSight() ? m_stepper.currentAngle() : telescopeAngle());
     m_stepper.setEndAngle(profileSetup().endAngle, profileSetup().stopAtEnd);
+    if (m_parallel || !holdsTelescopeDirection())
+        return TMeasState::ApplyDirection;
+
+    // The point is stored already. A finished profile holds all that lies ahead of it too; a stopped one goes on
+    // from it.
+    if (finished || !m_stepper.step(m_lastDistance))
+    {
+        m_owner.showDirectionHeldMessage();
+        return TMeasState::StepsFinished;
+    }
     return TMeasState::ApplyDirection;
+}
+
+bool CTalVeroMeasState::holdsTelescopeDirection() const
+{
+    const TPI::MeasDataC telescope = m_owner.currentAngles();
+    CMeasCache& directions = scan().getMeasCache();
+    for (int index = 0; index < directions.count(); ++index)
+    {
+        const CPointCacheMeasurement& held = *directions.getDirection(index);
+        if (std::abs(std::remainder(telescope.GetHz() - held.hz, Math::kFullCircle)) < kSameDirection &&
+            std::abs(telescope.GetV() - held.v) < kSameDirection)
+            return true;
+    }
+    return false;
 }
 
 void CTalVeroMeasState::applyDirection()

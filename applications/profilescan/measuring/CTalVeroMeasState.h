@@ -69,6 +69,8 @@ private:
     double telescopeAngle() const;
     /// The telescope is still where a tilted scan left it, at a V that differs from the angle in the plane.
     bool isOnTiltedSight() const;
+    /// The profile has a point stored where the telescope points.
+    bool holdsTelescopeDirection() const;
     /// The cached direction that the parallel has come to, or null.
     CPointCacheMeasurement* currentDirection() const;
 

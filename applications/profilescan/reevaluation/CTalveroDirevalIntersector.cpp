@@ -62,7 +62,10 @@ CTalveroDirevalIntersector::Bracket CTalveroDirevalIntersector::searchCrossing(i
     int index = cache.contains(start + direction) ? start + direction : start;
     while (isInner(index) && side(index) == side(start))
         index += direction;
-    return {index, isInner(index) ? index - direction : index};
+    // An end of the profile that lies on the other side of the design brackets the crossing with its neighbour; only
+    // where the profile stays on one side does the end stand in for it.
+    const bool crosses = side(index) != side(start);
+    return {index, crosses ? index - direction : index};
 }
 
 bool CTalveroDirevalIntersector::interpolate(Bracket bracket, CTalveroDirevalResult::Crossing& crossing) const

@@ -86,11 +86,31 @@ TEST(Stepper, StartsWhereTheTelescopeStands)
     }
 }
 
-TEST(Stepper, GoesRightRoundFromJustShortOfTheStart)
+TEST(Stepper, FromATelescopeTurnedByHandGoesOnlyAsFarAsTheEnd)
 {
-    CStepper stepper(setupOf(0, 0, 100, StepDirection::Increasing), false, false);
-    stepper.setCurrentAngle(ConvertAngleToRadians(399));
-    EXPECT_THAT(scan(stepper), Pointwise(DoubleNear(kRounding), {399., 99., 199., 299., 399., 0.}));
+    const struct
+    {
+        CTalVeroProfileSetupUser setup;
+        double telescope;
+        std::vector<double> angles;
+    } cases[] = {
+        // Outside the range, reading past the start: straight to the end.
+        {setupOf(0, 15, 1, StepDirection::Increasing), 221, {221, 15}},
+        {setupOf(100, 115, 1, StepDirection::Increasing), 321, {321, 115}},
+        // Within a step of the end of a range that nearly closes the circle, or closes it.
+        {setupOf(0, 375, 40, StepDirection::Increasing), 369, {369, 375}},
+        {setupOf(0, 0, 100, StepDirection::Increasing), 399, {399, 0}},
+        {setupOf(400, 25, 40, StepDirection::Decreasing), 31, {31, 25}},
+        // Inside a range across the zero: never past the end.
+        {setupOf(350, 50, 10, StepDirection::Increasing), 45, {45, 50}},
+    };
+
+    for (const auto& [setup, telescope, angles] : cases)
+    {
+        CStepper stepper(setup, false, false);
+        stepper.setCurrentAngle(ConvertAngleToRadians(telescope));
+        EXPECT_THAT(scan(stepper), Pointwise(DoubleNear(kRounding), angles)) << "from " << telescope;
+    }
 }
 
 TEST(Stepper, ClosesAFullCircleThatWasStoppedBeforeItsLastPoint)

@@ -177,6 +177,19 @@ TEST_F(Reevaluation, AlternatesBetweenTheTwoEndsOfTheTightSpot)
     EXPECT_THAT(map().markers(Symbol::Diamond), IsEmpty());
 }
 
+TEST_F(Reevaluation, FindsACrossingBetweenTheEndOfTheProfileAndItsNeighbour)
+{
+    // From the last point before the tight spot into it: only the first point lies outside the design.
+    constexpr int kOutside = 10;
+    begin();
+    scanProfile("set 6 320", "set 7 300");
+    play("key F12", "wait");
+    moveAhead(2);
+
+    play("key F11", "wait", "wait 3000", "wait");
+    expectAtCrossingAfter(kOutside);
+}
+
 TEST_F(Reevaluation, FindsTheCrossingsOfATiltedStageOnItsProfile)
 {
     editLining(

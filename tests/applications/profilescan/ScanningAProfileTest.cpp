@@ -84,6 +84,21 @@ TEST_F(ProfileScan, StopAndPauseNeitherLoseNorRepeatAPoint)
     EXPECT_THAT(storedPoints(), Pointwise(IsWithin(0.005), trueScan()));
 }
 
+TEST_F(ProfileScan, AStartAtTheEndOfAFinishedProfileStoresNothingAndSaysWhy)
+{
+    begin();
+    play("key F1", "wait", "key F1", "wait", "expect already holds this direction", "expect F1 Start");
+    EXPECT_THAT(storedPoints(), Pointwise(IsWithin(0.005), trueScan()));
+
+    // Nor when it was turned by hand onto another point of the profile.
+    play("aim 168.1891 255", "key F1", "wait");
+    EXPECT_THAT(storedPoints(), SizeIs(61));
+
+    // A scan that starts where a single point was just measured goes on from it.
+    play("key Esc", "choose 3", "wait", "key F2", "key F2", "wait", "key F1", "key F1", "wait");
+    EXPECT_THAT(storedPoints("KRB_2_"), Pointwise(IsWithin(0.005), trueScan()));
+}
+
 TEST_F(ProfileScan, GoesOnFromWhereTheTelescopeWasTurnedInAPause)
 {
     begin();
@@ -115,6 +130,37 @@ TEST_F(ProfileScan, TakesItsLimitsFromTheTelescope)
 
     const Points truth = trueScan();
     EXPECT_THAT(storedPoints(), Pointwise(IsWithin(0.005), {truth[40], truth[36], truth[32], truth[28]}));
+}
+
+TEST_F(ProfileScan, FromATelescopeTurnedByHandMeasuresOnlyAsFarAsTheEnd)
+{
+    struct Case
+    {
+        const char* start;
+        const char* end;
+        const char* step;
+        double telescope;
+        std::size_t endOfTrueScan;
+    };
+    setUpStation();
+    loadProjectForScanning();
+    int position = 0;
+    // Beyond the end of the range, and within a step of the end of one that nearly closes the circle.
+    for (const Case& test : {Case{"100", "115", "1", 321.0, 7}, Case{"0", "375", "40", 369.0, 35}})
+    {
+        play("choose 3", "wait");
+        play("key F3", "set 4 0", std::string("set 6 ") + test.start, std::string("set 7 ") + test.end,
+             std::string("set 2 ") + test.step, "key F1", "wait");
+        play(StringC::Format("aim 168.1891 %.4f", test.telescope).ToStdString(), "key F1", "wait");
+
+        const Points points = storedPoints("KRB_" + std::to_string(++position) + "_");
+        ASSERT_THAT(points, SizeIs(2)) << test.telescope;
+        const double zenithAngle =
+            std::acos((points[0].height - trueStation().height) / points[0].distanceTo(trueStation()));
+        EXPECT_NEAR(GeoMath::ConvertAngleToGon(zenithAngle), 400.0 - test.telescope, 0.01);
+        EXPECT_LT(points[1].distanceTo(trueScan()[test.endOfTrueScan]), 0.005);
+        play("key Esc");
+    }
 }
 
 TEST_F(ProfileScan, ADigitShortensTheStepAndNewSettingsLeaveTheTelescopeWhereItIs)

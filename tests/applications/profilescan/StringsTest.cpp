@@ -47,6 +47,13 @@ TEST_F(Strings, StoreWhatWasMeasuredOnlyWhenAskedAndOnlyWhereTheTelescopeStillPo
     EXPECT_EQ(record("KRB_1_1_1", "TALveroPosInfo", "MeasMethod"), "String_Profile");
 }
 
+TEST_F(Strings, StoreNoMeasurementTwice)
+{
+    play("key F1", "wait", "key F3", "expect No point stored", "aim 168.1891 50", "key F2", "wait");
+    play("key F3", "expect 2 points stored", "key F3", "expect No point stored");
+    EXPECT_THAT(storedPoints(), Pointwise(IsWithin(0.005), {rightWall(), trueScan()[20]}));
+}
+
 TEST_F(Strings, ARemarkServesOnePointAndNewBeginsAPosition)
 {
     play("key Tab", "set 5 Crack", "key F1", "wait", "key F1", "wait", "key F11", "expect 0 points stored");
