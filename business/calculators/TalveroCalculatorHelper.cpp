@@ -4,6 +4,8 @@
 #include "business/model/TheoreticalProfile.h"
 #include "calculations/profile/ThProfileCalculator.h"
 
+#include <cmath>
+#include <initializer_list>
 #include <stdexcept>
 
 namespace QDXApplicationsBusiness
@@ -22,8 +24,20 @@ std::shared_ptr<const TheoreticalProfile> require(std::shared_ptr<const Theoreti
     return profile;
 }
 
+/// The profile calculator answers zeros for a point that is not a number, which would pass for a point on the design
+/// line. Neither that nor an offset that is not a number may give a result.
+void requireFinite(std::initializer_list<double> values)
+{
+    for (const double value : values)
+    {
+        if (!std::isfinite(value))
+            throw std::runtime_error("point not finite");
+    }
+}
+
 Point2D inProfilePlane(const AxisPoint& point)
 {
+    requireFinite({point.stationing, point.horizontalOffset, point.verticalOffset});
     return {point.horizontalOffset, point.verticalOffset};
 }
 
@@ -31,8 +45,9 @@ Point2D inProfilePlane(const AxisPoint& point)
 
 ProfileCalculationResults TalveroCalculatorHelper::calculateToProfile(const AxisPoint& point) const
 {
+    const Point2D inPlane = inProfilePlane(point);
     const auto profile = require(profileAt(point.stationing));
-    const auto result = profile->profileCalculator()->calculateProfilePoint(inProfilePlane(point));
+    const auto result = profile->profileCalculator()->calculateProfilePoint(inPlane);
     return {result.distance, result.derolment, profile->name()};
 }
 
@@ -43,8 +58,10 @@ bool TalveroCalculatorHelper::tryCalculateToProfile(const AxisPoint& point, Prof
 
 AxisPoint TalveroCalculatorHelper::applyRadialOffset(const AxisPoint& point, double offset) const
 {
+    const Point2D inPlane = inProfilePlane(point);
+    requireFinite({offset});
     const auto profile = require(profileAt(point.stationing));
-    const Point2D moved = profile->profileCalculator()->applyRadialOffset(inProfilePlane(point), offset);
+    const Point2D moved = profile->profileCalculator()->applyRadialOffset(inPlane, offset);
     return {point.stationing, moved.x, moved.y};
 }
 

@@ -8,7 +8,7 @@ namespace QDXApplicationsBusiness
 {
 
 /// What profile scanning calculates: where a point lies against the design profile at its stationing. Fails where the
-/// stage has no profile.
+/// stage has no profile, and for a point or an offset that is not finite.
 class QDX_BUSINESS_EXPORT TalveroCalculatorHelper : public StageCalculatorHelper
 {
 public:

@@ -113,8 +113,15 @@ std::shared_ptr<IAxis> readTubeHeadingAxis(const Object& object)
     axis->name(object.text(Json::NAME));
     axis->horizontalAlignment(object.list(Json::HORIZONTAL_ALIGNMENT, readHorizontalElement));
     axis->verticalAlignment(object.list(Json::VERTICAL_ALIGNMENT, readVerticalElement));
-    if (const auto refused = axis->firstRefusedElement())
-        refuse("the alignment element at stationing %.3f cannot be computed", refused->startStationing());
+    const auto leftOut = axis->leftOutElements();
+    for (const auto& [element, breaksTheAxis] : leftOut)
+    {
+        if (breaksTheAxis)
+            refuse("the alignment element at stationing %.3f cannot be computed", element->startStationing());
+    }
+    for (const auto& gap : leftOut)
+        Utilities::TracePrintf("Left out the alignment element at stationing %.3f: the axis runs on without it",
+                               gap.element->startStationing());
     return axis;
 }
 
@@ -141,6 +148,11 @@ std::shared_ptr<TheoreticalProfileElement> readProfileElement(const Object& obje
         kProfileElementType.fromString(object.text(Json::THPROF_TYPE)), object.metres(Json::THPROF_STARTX),
         object.metres(Json::THPROF_STARTY), object.metres(Json::THPROF_ENDX), object.metres(Json::THPROF_ENDY),
         object.number(Json::THPROF_RADIUS));
+    // Some design programs write a straight of a contour as an arc without a radius. It is read as the straight it
+    // is, so that whatever draws or compares the contour sees one.
+    if (element->type() == TheoreticalProfileElementType::Arc && element->radius() == 0.0)
+        return std::make_shared<TheoreticalProfileElement>(TheoreticalProfileElementType::Straight, element->startX(),
+                                                           element->startY(), element->endX(), element->endY(), 0.0);
     if (element->type() == TheoreticalProfileElementType::Arc && !spansItsChord(*element))
         refuse("the profile arc from (%.3f, %.3f) is too tight for its chord", element->startX(), element->startY());
     return element;

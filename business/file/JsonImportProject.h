@@ -17,8 +17,10 @@ public:
 
     /// The whole project, or an empty pointer with the reason in the trace. The path must name its folder.
     ///
-    /// Besides a damaged file it refuses one that could only give wrong answers: with an alignment element or a
-    /// profile arc that cannot be drawn, or without a stage to work in.
+    /// Besides a damaged file it refuses one that could only give wrong answers: with a profile arc that cannot be
+    /// drawn, with an alignment element that cannot be computed and without which the axis would jump, or without a
+    /// stage to work in. Such an element that changes nothing, as a straight written as an arc without a radius, is
+    /// left out with a line in the trace; a profile arc without a radius is read as a straight.
     std::shared_ptr<Project> readProject(const std::wstring& path) const;
 };
 

@@ -29,9 +29,18 @@ public:
     /// Leaves out an element that cannot be computed. Throws for an element type outside its enumeration.
     std::shared_ptr<QDX::Calculations::AxisDefinition> axisDefinition() const override;
 
-    /// The first element of any length that the definition leaves out, or an empty pointer. The next element would
-    /// bridge the gap, and the axis would run where nobody designed it.
-    std::shared_ptr<HorizontalAlignmentElement> firstRefusedElement() const;
+    /// An element of the plan that cannot be computed, such as a straight written as an arc without a radius.
+    struct LeftOutElement
+    {
+        std::shared_ptr<HorizontalAlignmentElement> element;
+        /// Without it the next segment is laid across its place, and the axis would run where nobody designed it.
+        /// Not so for an element of no length, nor where the plan still runs through the element's start and through
+        /// the start of the next element that it keeps, each to within a joint's tolerance.
+        bool breaksTheAxis = false;
+    };
+
+    /// The elements that `axisDefinition` leaves out, in the order of the plan.
+    std::vector<LeftOutElement> leftOutElements() const;
 
 private:
     HorizontalElements m_horizontalAlignment;

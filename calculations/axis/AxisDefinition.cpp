@@ -1,5 +1,6 @@
 #include "calculations/axis/AxisDefinition.h"
 
+#include "calculations/axis/SameJoint.h"
 #include "calculations/kernel/Constructions.h"
 #include "calculations/kernel/ShapeModel.h"
 #include "calculations/kernel/TransitionCurve.h"
@@ -17,9 +18,6 @@ constexpr double kLongestStep = 100.0;
 
 /// A hundred kilometres at the shortest step. An element that needs more is not part of a tunnel.
 constexpr double kMostSamples = 1e6;
-
-/// Stationings of one joint differ by up to this much after rounding. Metres.
-constexpr double kSameJoint = 0.001;
 
 std::unique_ptr<CPointShape> makeVertex(ShapeCode code, double stationing, const CPoint2& point)
 {

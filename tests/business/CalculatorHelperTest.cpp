@@ -5,6 +5,7 @@
 #include "tests/support/Throws.h"
 
 #include <cmath>
+#include <limits>
 
 namespace QDXApplicationsBusiness
 {
@@ -116,6 +117,28 @@ TEST_F(SampleTunnel, AFailedTryLeavesItsResultAlone)
     EXPECT_TRUE(grid == kFarAway);
     EXPECT_EQ(onProfile.profileName, L"before");
     EXPECT_EQ(slope, 1.0);
+}
+
+TEST_F(SampleTunnel, GivesNoProfileFiguresForWhatIsNotANumber)
+{
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const AxisPoint before(1.0, 2.0, 3.0);
+    const AxisPoint onTheWall(1100.0, 5.0, 0.5);
+    ProfileCalculationResults onProfile{1.0, 2.0, L"before"};
+    AxisPoint moved = before;
+    for (const AxisPoint& point : {AxisPoint(1100.0, kNaN, 0.5), AxisPoint(1100.0, kInfinity, 0.5),
+                                   AxisPoint(1100.0, 5.0, -kInfinity), AxisPoint(kNaN, 5.0, 0.5)})
+    {
+        SCOPED_TRACE(testing::Message() << point.stationing << " " << point.horizontalOffset << " "
+                                        << point.verticalOffset);
+        EXPECT_FALSE(scan().tryCalculateToProfile(point, onProfile));
+        EXPECT_FALSE(scan().tryApplyRadialOffset(point, 0.3, moved));
+    }
+    EXPECT_FALSE(scan().tryApplyRadialOffset(onTheWall, kNaN, moved));
+    EXPECT_FALSE(scan().tryApplyRadialOffset(onTheWall, -kInfinity, moved));
+    EXPECT_EQ(onProfile.profileName, L"before");
+    EXPECT_THAT(moved, IsAt(before, 0.0));
 }
 
 TEST_F(SampleTunnel, ComparesWithTheProfileAtThePointsOwnStationing)

@@ -1,5 +1,6 @@
 #include "business/file/JsonExportProject.h"
 #include "business/model/TubeAxis.h"
+#include "business/project/ProjectHelper.h"
 #include "gmock/gmock.h"
 #include "platform/base/Trace.h"
 #include "tests/support/SampleProjects.h"
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
+#include <cmath>
 #include <csignal>
 #include <limits>
 
@@ -17,7 +19,11 @@ namespace
 
 using namespace QDX::Testing;
 using nlohmann::json;
+using QDX::Calculations::AxisPoint;
+using QDX::Calculations::ENHPoint;
+using testing::DoubleNear;
 using testing::HasSubstr;
+using testing::Pointwise;
 
 const std::string kHeading = "/sites/0/headings/0";
 const std::string kPlan = kHeading + "/axis/horizontalalignment";
@@ -30,6 +36,69 @@ struct Edit
     std::string place;
     json value;
 };
+
+/// The sample tunnel's plan with its first straight in three pieces, the middle one changed by `middle`.
+json planWithTheFirstStraightCutInThree(const json& middle)
+{
+    json plan = json::parse(readFile(tunnelProjectFile()))[json::json_pointer(kPlan)];
+    const json straight = plan[0];
+    const auto piece = [&](double from, double length)
+    {
+        const double azimuth = straight["startazimuth"];
+        json element = straight;
+        element["stationing"] = straight["stationing"].get<double>() + from;
+        element["starteast"] = straight["starteast"].get<double>() + from * std::sin(azimuth);
+        element["startnorth"] = straight["startnorth"].get<double>() + from * std::cos(azimuth);
+        element["length"] = length;
+        return element;
+    };
+    json redrawn = piece(50.0, 70.0);
+    redrawn.update(middle);
+    plan.erase(0);
+    plan.insert(plan.begin(), {piece(0.0, 50.0), redrawn, piece(120.0, 80.0)});
+    return plan;
+}
+
+/// Every straight of every contour in the sample tunnel, written as an arc without a radius.
+std::vector<Edit> everyProfileStraightAsAnArc()
+{
+    const json values = json::parse(readFile(tunnelProjectFile())).flatten();
+    std::vector<Edit> edits;
+    for (const auto& member : values.items())
+    {
+        if (member.key().ends_with("/element_type") && member.value() == "straight")
+            edits.push_back({member.key(), "arc"});
+    }
+    return edits;
+}
+
+/// What a surveyor gets from a project in each of its stages: grid points along the whole axis, and where points
+/// lie against the design profile.
+std::vector<double> whatTheSurveyorGets(const std::shared_ptr<Project>& project)
+{
+    constexpr double kStep = 0.5;
+    const std::pair<double, double> offsets[] = {{5.5, 0.5}, {-3.0, 4.0}, {1.0, -1.0}};
+    ProjectHelper current;
+    current.setProject(project);
+    std::vector<double> figures;
+    for (const auto& stage : current.constructionStages())
+    {
+        current.setCurrentConstructionStageById(stage->id());
+        const TalveroCalculatorHelper& scan = current.talveroCalculatorHelper();
+        for (double stationing = 1000.0; stationing <= 2000.0; stationing += kStep)
+        {
+            for (const auto& [right, up] : offsets)
+            {
+                const AxisPoint point(stationing, right, up);
+                const ENHPoint grid = scan.calculateToAbsolute(point);
+                const ProfileCalculationResults onProfile = scan.calculateToProfile(point);
+                figures.insert(figures.end(),
+                               {grid.east, grid.north, grid.height, onProfile.distance, onProfile.derolment});
+            }
+        }
+    }
+    return figures;
+}
 
 class ProjectFile : public testing::Test
 {
@@ -113,6 +182,29 @@ TEST_F(ProjectFile, TakesWhatIsOddButHarmless)
     EXPECT_TRUE(readEdited(tunnelProjectFile(), {{kPlan + "/4/type", "Arc"}, {kPlan + "/4/length", 0}}));
 }
 
+TEST_F(ProjectFile, TakesTheSameTunnelHoweverItsFileDrawsIt)
+{
+    const std::vector<double> plain = whatTheSurveyorGets(readProject(tunnelProjectFile()));
+    const std::pair<std::vector<Edit>, const char*> redrawings[] = {
+        {{{kPlan, planWithTheFirstStraightCutInThree({{"type", "Clothoid"}})}}, "stationing 1050.000"},
+        {{{kPlan, planWithTheFirstStraightCutInThree({{"type", "Arc"}})}}, "stationing 1050.000"},
+        {everyProfileStraightAsAnArc(), ""},
+    };
+    const auto traceFile = m_folder.path() / "trace";
+    for (const auto& [edits, leftOut] : redrawings)
+    {
+        std::shared_ptr<Project> project;
+        {
+            const Utilities::TraceFileC trace(traceFile);
+            project = readEdited(tunnelProjectFile(), edits);
+        }
+        ASSERT_TRUE(project) << edits.front().place;
+        EXPECT_THAT(readFile(traceFile), HasSubstr(leftOut));
+        EXPECT_THAT(whatTheSurveyorGets(project), Pointwise(DoubleNear(1e-5), plain)) << edits.front().place;
+        std::filesystem::remove(traceFile);
+    }
+}
+
 TEST_F(ProjectFile, RefusesAFaultyProjectAndTracesWhy)
 {
     const std::pair<Edit, const char*> faults[] = {
@@ -127,6 +219,8 @@ TEST_F(ProjectFile, RefusesAFaultyProjectAndTracesWhy)
         {{kPlan + "/1/startradius", 450}, "element at stationing 1200.000"},
         {{kPlan + "/3/endradius", -450}, "element at stationing 1550.000"},
         {{kPlan + "/2/startradius", 0}, "element at stationing 1290.000"},
+        {{kPlan + "/0/type", "Arc"}, "element at stationing 1000.000"},
+        {{kPlan + "/4/type", "Arc"}, "element at stationing 1640.000"},
         {{kStage + "/theoreticalprofiles/0/theoreticalprofileelements/2/end_radius", -3.0979}, "too tight"},
         {{kStage + "/theoreticalsection/0/endprofile", "lining-standard"}, "theoretical profile id not found"},
     };
