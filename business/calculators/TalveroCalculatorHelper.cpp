@@ -24,14 +24,20 @@ std::shared_ptr<const TheoreticalProfile> require(std::shared_ptr<const Theoreti
     return profile;
 }
 
+/// Metres. Far beyond any point an instrument measures; beyond it a double no longer holds the millimetre, and a point
+/// far outside the profile could come out inside it.
+constexpr double kFarthest = 1e9;
+
 /// The profile calculator answers zeros for a point that is not a number, which would pass for a point on the design
-/// line. Neither that nor an offset that is not a number may give a result.
+/// line. Neither that nor an offset that is not a number, or absurdly large, may give a result.
 void requireFinite(std::initializer_list<double> values)
 {
     for (const double value : values)
     {
         if (!std::isfinite(value))
             throw std::runtime_error("point not finite");
+        if (std::abs(value) > kFarthest)
+            throw std::runtime_error("point out of range");
     }
 }
 

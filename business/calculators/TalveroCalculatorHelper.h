@@ -14,6 +14,7 @@ class QDX_BUSINESS_EXPORT TalveroCalculatorHelper : public StageCalculatorHelper
 public:
     using StageCalculatorHelper::StageCalculatorHelper;
 
+    /// Both throw, and their try forms return false, for a point or offset that is not finite or lies beyond 1e9 m.
     ProfileCalculationResults calculateToProfile(const AxisPoint& point) const;
     bool tryCalculateToProfile(const AxisPoint& point, ProfileCalculationResults& result) const;
 

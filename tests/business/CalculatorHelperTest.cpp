@@ -119,7 +119,7 @@ TEST_F(SampleTunnel, AFailedTryLeavesItsResultAlone)
     EXPECT_EQ(slope, 1.0);
 }
 
-TEST_F(SampleTunnel, GivesNoProfileFiguresForWhatIsNotANumber)
+TEST_F(SampleTunnel, GivesNoProfileFiguresForWhatIsNotANumberOrAbsurdlyFar)
 {
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -127,8 +127,9 @@ TEST_F(SampleTunnel, GivesNoProfileFiguresForWhatIsNotANumber)
     const AxisPoint onTheWall(1100.0, 5.0, 0.5);
     ProfileCalculationResults onProfile{1.0, 2.0, L"before"};
     AxisPoint moved = before;
-    for (const AxisPoint& point : {AxisPoint(1100.0, kNaN, 0.5), AxisPoint(1100.0, kInfinity, 0.5),
-                                   AxisPoint(1100.0, 5.0, -kInfinity), AxisPoint(kNaN, 5.0, 0.5)})
+    for (const AxisPoint& point :
+         {AxisPoint(1100.0, kNaN, 0.5), AxisPoint(1100.0, kInfinity, 0.5), AxisPoint(1100.0, 5.0, -kInfinity),
+          AxisPoint(kNaN, 5.0, 0.5), AxisPoint(1100.0, 1e50, 0.5), AxisPoint(1100.0, 5.0, 1e155)})
     {
         SCOPED_TRACE(testing::Message() << point.stationing << " " << point.horizontalOffset << " "
                                         << point.verticalOffset);
@@ -137,6 +138,7 @@ TEST_F(SampleTunnel, GivesNoProfileFiguresForWhatIsNotANumber)
     }
     EXPECT_FALSE(scan().tryApplyRadialOffset(onTheWall, kNaN, moved));
     EXPECT_FALSE(scan().tryApplyRadialOffset(onTheWall, -kInfinity, moved));
+    EXPECT_FALSE(scan().tryApplyRadialOffset(onTheWall, 1e155, moved));
     EXPECT_EQ(onProfile.profileName, L"before");
     EXPECT_THAT(moved, IsAt(before, 0.0));
 }
