@@ -147,6 +147,12 @@ TEST_F(DefiningTheJob, KeepsTheLineAndTheDesignHeightAfterAJobAlongTheAxis)
     EXPECT_THAT(fields(5), ElementsAre("2684573.000", "1171713.000", "623.500"));
     play("set 1 1");
     EXPECT_EQ(field(7), "623.500");
+
+    // A job by height takes its own height along its series.
+    startJob({"set 2 1316", "set 7 623", "set 15 0", "set 18 -0.5"});
+    runFrom(kRightWall);
+    play("expect Within tolerance", "key F5", "wait", "expect Within tolerance", "key Esc");
+    EXPECT_EQ(field(7), "622.500");
 }
 
 TEST_F(DefiningTheJob, SetsOutWhatWasEnteredThoughItCouldNotBeStored)
