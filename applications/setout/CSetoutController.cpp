@@ -37,6 +37,18 @@ enum : int
 };
 } // namespace Child
 
+/// Point 1 is the design of a job by coordinates, the start of a line and, by its height, the design height of a job
+/// by height. A job along the axis places a point there of its own, which is none of these.
+CSetoutModel::ENHPoint pointOneAfter(StandaloneJobType type, CSetoutModel::ENHPoint typed,
+                                     const CSetoutModel::ENHPoint& design)
+{
+    if (type == StandaloneJobType::EastAndNorth)
+        return design;
+    if (type == StandaloneJobType::StationingAndHeight)
+        typed.height = design.height;
+    return typed;
+}
+
 } // namespace
 
 CSetoutController::CSetoutController(CMainModel* model) : CApplicationControllerBase(model, Child::Setup) {}
@@ -164,7 +176,7 @@ void CSetoutController::takeOverDesign()
     if (type != StandaloneJobType::LineOffsets)
     {
         const CTunnelPoint& design = m_job->getDesignTunnelPoint();
-        model.setPoint1(m_job->getDesignPoint());
+        model.setPoint1(pointOneAfter(type, model.getPoint1(), m_job->getDesignPoint()));
         model.setDesignStationing(design.stationing());
         model.setDesignAxisOffset1(design.axisOffset1());
         // A job by height aims with the vertical offset of the rock it met, which is no design value.

@@ -137,6 +137,24 @@ TEST_F(DefiningTheJob, KeepsTheDesignOfOtherTypesAfterAJobByHeightOrOnALine)
     play("key F1", "expect Not measured yet");
 }
 
+TEST_F(DefiningTheJob, KeepsTheLineAndTheDesignHeightAfterAJobAlongTheAxis)
+{
+    // Point 1 starts the line and, by its height, is the design height of a job by height.
+    playAll({"set 1 5", "set 5 2684573", "set 6 1171713", "set 7 623.5", "set 8 2684576", "set 9 1171715"});
+    startJob(kWallPoint);
+    runFrom(kRightWall);
+    play("expect Within tolerance", "key Esc", "set 1 5");
+    EXPECT_THAT(fields(5), ElementsAre("2684573.000", "1171713.000", "623.500"));
+    play("set 1 1");
+    EXPECT_EQ(field(7), "623.500");
+
+    // A job by height takes its own height along its series.
+    startJob({"set 2 1316", "set 7 623", "set 15 0", "set 18 -0.5"});
+    runFrom(kRightWall);
+    play("expect Within tolerance", "key F5", "wait", "expect Within tolerance", "key Esc");
+    EXPECT_EQ(field(7), "622.500");
+}
+
 TEST_F(DefiningTheJob, SetsOutWhatWasEnteredThoughItCouldNotBeStored)
 {
     startJob(kWallPoint);

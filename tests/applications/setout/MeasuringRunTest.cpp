@@ -1,3 +1,5 @@
+#include "applications/framework/CMainModel.h"
+#include "applications/setout/CSetoutModel.h"
 #include "platform/instrument/MeasConfig.h"
 #include "tests/applications/setout/SetoutTest.h"
 
@@ -155,6 +157,28 @@ TEST_F(MeasuringRun, GoesOnPastAPointThatCannotBeReachedWhenAutomatic)
     play("wait 5000", "wait");
     expectSpotAt(1318.0, 1.0);
     EXPECT_TRUE(isLaserSteady());
+}
+
+TEST_F(MeasuringRun, TakesANegativeToleranceOfEarlierSettingsForItsAmount)
+{
+    // The field takes no such tolerance any more, but settings stored before may hold one.
+    play("key Esc", "key Esc", "expect [3] Station setup");
+    run(
+        []
+        {
+            QDXApplications::CMainModel earlier;
+            earlier.readPersistentData();
+            earlier.getSetoutModel()->getJobConfig().setTolerance(-0.01);
+            ASSERT_TRUE(earlier.writePersistentData());
+        });
+    play("choose 2", "choose 3");
+    playAll(kWallPoint);
+    play("key F3", "set 5 10");
+    EXPECT_EQ(field(4), "-0.010");
+    play("key F1", "key F1");
+    runFrom(kRightWall);
+    EXPECT_THAT(screen(), HasSubstr("Within tolerance"));
+    expectSpotAt(1318.0, 1.0);
 }
 
 TEST_F(MeasuringRun, TakesATinyIntervalForNone)
