@@ -4,6 +4,7 @@
 #include "business/model/TheoreticalProfile.h"
 #include "calculations/profile/ThProfileCalculator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <stdexcept>
@@ -29,21 +30,19 @@ std::shared_ptr<const TheoreticalProfile> require(std::shared_ptr<const Theoreti
 constexpr double kFarthest = 1e9;
 
 /// The profile calculator answers zeros for a point that is not a number, which would pass for a point on the design
-/// line. Neither that nor an offset that is not a number, or absurdly large, may give a result.
+/// line. Neither that nor an offset that is not a number may give a result.
 void requireFinite(std::initializer_list<double> values)
 {
-    for (const double value : values)
-    {
-        if (!std::isfinite(value))
-            throw std::runtime_error("point not finite");
-        if (std::abs(value) > kFarthest)
-            throw std::runtime_error("point out of range");
-    }
+    if (!std::ranges::all_of(values, [](double value) { return std::isfinite(value); }))
+        throw std::runtime_error("point not finite");
 }
 
 Point2D inProfilePlane(const AxisPoint& point)
 {
-    requireFinite({point.stationing, point.horizontalOffset, point.verticalOffset});
+    const std::initializer_list<double> coordinates{point.stationing, point.horizontalOffset, point.verticalOffset};
+    requireFinite(coordinates);
+    if (std::ranges::any_of(coordinates, [](double value) { return std::abs(value) > kFarthest; }))
+        throw std::runtime_error("point out of range");
     return {point.horizontalOffset, point.verticalOffset};
 }
 
@@ -67,7 +66,10 @@ AxisPoint TalveroCalculatorHelper::applyRadialOffset(const AxisPoint& point, dou
     const Point2D inPlane = inProfilePlane(point);
     requireFinite({offset});
     const auto profile = require(profileAt(point.stationing));
+    // However far a correction moves the point, it stays a point: refusing a large one would leave the caller with
+    // the reflector in place of the rock. What lies absurdly far gets no profile figures later.
     const Point2D moved = profile->profileCalculator()->applyRadialOffset(inPlane, offset);
+    requireFinite({moved.x, moved.y});
     return {point.stationing, moved.x, moved.y};
 }
 

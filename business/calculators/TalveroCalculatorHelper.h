@@ -14,7 +14,8 @@ class QDX_BUSINESS_EXPORT TalveroCalculatorHelper : public StageCalculatorHelper
 public:
     using StageCalculatorHelper::StageCalculatorHelper;
 
-    /// Both throw, and their try forms return false, for a point or offset that is not finite or lies beyond 1e9 m.
+    /// Both throw, and their try forms return false, for a point that is not finite or lies beyond 1e9 m, and for an
+    /// offset that is not finite.
     ProfileCalculationResults calculateToProfile(const AxisPoint& point) const;
     bool tryCalculateToProfile(const AxisPoint& point, ProfileCalculationResults& result) const;
 

@@ -67,19 +67,11 @@ std::optional<std::vector<MorphSegment>> alongLine(const std::vector<MorphSegmen
     return onLine ? std::optional(std::vector{line}) : std::nullopt;
 }
 
-std::optional<std::vector<MorphSegment>> alongCircle(const std::vector<MorphSegment>& stretch)
+/// Equal arcs of the circle from the first start to the last end of the stretch.
+std::vector<MorphSegment> arcsAlong(const std::vector<MorphSegment>& stretch, const Point2D& centre, double sweep,
+                                    int arcs)
 {
-    const Point2D centre = centreOf(stretch);
     const double radius = stretch.front().radius();
-    if (!allOnCircle(stretch, centre, std::abs(radius)))
-        return std::nullopt;
-
-    double sweep = 0.0;
-    for (const MorphSegment& arc : stretch)
-        sweep += arc.sweep();
-    // A half circle is as far as one arc reaches; the rounding of a drawn half circle may take it a little further.
-    const int arcs = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / kPi - kEps)));
-
     std::vector<MorphSegment> redrawn;
     Point2D start = stretch.front().start();
     for (int i = 1; i <= arcs; ++i)
@@ -90,6 +82,29 @@ std::optional<std::vector<MorphSegment>> alongCircle(const std::vector<MorphSegm
         start = end;
     }
     return redrawn;
+}
+
+std::optional<std::vector<MorphSegment>> alongCircle(const std::vector<MorphSegment>& stretch)
+{
+    const Point2D centre = centreOf(stretch);
+    const double radius = std::abs(stretch.front().radius());
+    if (!allOnCircle(stretch, centre, radius))
+        return std::nullopt;
+
+    double sweep = 0.0;
+    for (const MorphSegment& arc : stretch)
+        sweep += arc.sweep();
+    // A half circle is as far as one arc reaches; the rounding of a drawn half circle may take it a little further.
+    const int fewest = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / kPi - kEps)));
+
+    // Near a half circle, ends rounded a hair inside the radius pull the one arc through them centimetres off the
+    // circle that the drawn arcs follow; arcs of half the sweep, through points of the circle, keep to it.
+    for (const int arcs : {fewest, 2 * fewest})
+    {
+        if (auto redrawn = arcsAlong(stretch, centre, sweep, arcs); allOnCircle(redrawn, centre, radius))
+            return redrawn;
+    }
+    return std::nullopt;
 }
 
 std::vector<MorphSegment> wholeCircle(const std::vector<MorphSegment>& segments)

@@ -16,7 +16,8 @@ constexpr double kDrawingTolerance = 0.001;
 bool dividesOneCircle(const MorphSegment& before, const MorphSegment& after);
 
 /// The closed outline with one segment for each stretch of one line between two corners, and as few equal arcs as a
-/// half circle allows for each stretch of one circle. A circle without a corner starts at its lowest point.
+/// half circle allows for each stretch of one circle, or twice as many where so few would not follow the circle. A
+/// circle without a corner starts at its lowest point.
 ///
 /// The engine pairs the profiles by their vertices, so a vertex that only divides a line or a circle would move the
 /// morphed profile, though it changes nothing of the outline. A stretch whose vertices do not all lie within the

@@ -138,9 +138,15 @@ TEST_F(SampleTunnel, GivesNoProfileFiguresForWhatIsNotANumberOrAbsurdlyFar)
     }
     EXPECT_FALSE(scan().tryApplyRadialOffset(onTheWall, kNaN, moved));
     EXPECT_FALSE(scan().tryApplyRadialOffset(onTheWall, -kInfinity, moved));
-    EXPECT_FALSE(scan().tryApplyRadialOffset(onTheWall, 1e155, moved));
     EXPECT_EQ(onProfile.profileName, L"before");
     EXPECT_THAT(moved, IsAt(before, 0.0));
+
+    // An absurd correction still moves the point, so that the rock is not taken for the reflector; the point it gives
+    // gets no profile figures.
+    AxisPoint farOut;
+    ASSERT_TRUE(scan().tryApplyRadialOffset(onTheWall, 1e300, farOut));
+    EXPECT_GT(std::hypot(farOut.horizontalOffset, farOut.verticalOffset), 1e299);
+    EXPECT_FALSE(scan().tryCalculateToProfile(farOut, onProfile));
 }
 
 TEST_F(SampleTunnel, ComparesWithTheProfileAtThePointsOwnStationing)

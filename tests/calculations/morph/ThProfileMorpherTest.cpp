@@ -119,6 +119,22 @@ TEST_P(ReferenceProfileMorph, MorphsTheSameWhereTheFileCutsASegmentInTwoOrLeaves
     EXPECT_LE(worstEnds, 0.002);
 }
 
+TEST(ThProfileMorpher, KeepsARoofOfTwoArcsOnItsCircleWhereTheSpringlineIsRoundedShort)
+{
+    // The springline a hair inside the radius, as a design program rounds it: the roof as one arc through its two
+    // ends would sag centimetres below the circle that both arcs follow.
+    const Outline horseshoe = morphProfile("horseshoe");
+    for (const double springline : {4.8, 4.79999, 4.7999, 4.7996, 4.799})
+    {
+        Outline roofInTwo =
+            Outline::polygon({{-springline, 0}, {springline, 0}, {springline, 3}, {0, 7.8}, {-springline, 3}});
+        roofInTwo.segments[2].radius = roofInTwo.segments[3].radius = -4.8;
+        SCOPED_TRACE(springline);
+        expectMorphs(roofInTwo, horseshoe, 0, roofInTwo, 0.002);
+        expectMorphs(roofInTwo, horseshoe, 0.5, horseshoe, 0.002);
+    }
+}
+
 TEST_P(ReferenceProfileMorph, PassesSoundlyIntoEveryOtherAndKeepsBetweenThem)
 {
     ProfileFamilies families(1);
