@@ -31,6 +31,21 @@ bool isStationProfile(double offset)
     return isSameProfile(offset, 0.0);
 }
 
+/// A listed stationing on the station's profile, or on one listed before it, would measure a profile again.
+ListedOffsets distinctProfiles(const ListedOffsets& list)
+{
+    ListedOffsets distinct;
+    for (int index = 0; index < list.size(); ++index)
+    {
+        const double offset = list.get(index)->value;
+        const bool repeats = isStationProfile(offset) ||
+                             (distinct.size() > 0 && isSameProfile(offset, distinct.get(distinct.size() - 1)->value));
+        if (!repeats)
+            distinct.add(*list.get(index));
+    }
+    return distinct;
+}
+
 bool liesBeyond(double offset, double end)
 {
     return std::abs(offset) > std::abs(end) + kRounding;
@@ -68,7 +83,7 @@ void CParallelSeries::start(double begin, double end, double interval)
 
 bool CParallelSeries::start(double begin, double end, ListedOffsets list)
 {
-    m_list = std::move(list);
+    m_list = distinctProfiles(list);
     setRange(begin, end);
     if (selectListEntry())
         return true;
@@ -186,8 +201,7 @@ bool CParallelSeries::selectListEntry()
     while (const std::optional<double> offset = nextListEntry())
     {
         m_listIndex += sense();
-        // A listed stationing at the station itself belongs to the first side.
-        const bool tooNear = sense() * *offset < nearest - kRounding || (m_side == Side::Second && isZero(*offset));
+        const bool tooNear = sense() * *offset < nearest - kRounding;
         if (!tooNear && !liesBeyond(*offset, sideEnd()))
         {
             m_offset = *offset;

@@ -17,7 +17,8 @@ public:
     /// and so is any within a millimetre of it; an end no more than a millimetre past the last whole interval adds no
     /// parallel of its own.
     void start(double begin, double end, double interval);
-    /// The listed parallels within the range. False when there is none.
+    /// The listed parallels within the range, each profile once and the station's own left out. False when there is
+    /// none.
     bool start(double begin, double end, ListedOffsets list);
 
     /// Changes how far a running series reaches; each end stays on its side of the station.

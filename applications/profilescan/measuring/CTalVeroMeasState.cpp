@@ -78,7 +78,7 @@ std::optional<CTalVeroMeasState::State> CTalVeroMeasState::enter(State state)
     case TMeasState::ApplyStep:
         if (m_parallel)
             return nextParallelDirection();
-        return m_stepper.step(m_lastDistance) ? TMeasState::ApplyDirection : TMeasState::StepsFinished;
+        return stepToNewDirection() ? TMeasState::ApplyDirection : TMeasState::StepsFinished;
     case TMeasState::NextChild:
         return nextParallel();
     case TMeasState::SetupChange:
@@ -149,15 +149,18 @@ CTalVeroMeasState::State CTalVeroMeasState::startMeas()
     if (m_parallel && isState(TMeasState::Finished))
         return TMeasState::NextChild;
 
-    const bool finished = isState(TMeasState::Finished);
     m_stepper.setCurrentAngle(isOnTiltedSight() ? m_stepper.currentAngle() : telescopeAngle());
     m_stepper.setEndAngle(profileSetup().endAngle, profileSetup().stopAtEnd);
-    if (m_parallel || !holdsTelescopeDirection())
+    if (m_parallel)
+        return TMeasState::ApplyDirection;
+    const TPI::MeasDataC telescope = m_owner.currentAngles();
+    const CPointCacheMeasurement* held = heldDirection(telescope.GetHz(), telescope.GetV());
+    if (!held)
         return TMeasState::ApplyDirection;
 
-    // The point is stored already. A finished profile holds all that lies ahead of it too; a stopped one goes on
-    // from it.
-    if (finished || !m_stepper.step(m_lastDistance))
+    // The point is stored already: the scan goes on from it with what the profile does not hold yet.
+    m_lastDistance = held->slopeDistance;
+    if (!stepToNewDirection())
     {
         m_owner.showDirectionHeldMessage();
         return TMeasState::StepsFinished;
@@ -165,18 +168,50 @@ CTalVeroMeasState::State CTalVeroMeasState::startMeas()
     return TMeasState::ApplyDirection;
 }
 
-bool CTalVeroMeasState::holdsTelescopeDirection() const
+bool CTalVeroMeasState::stepToNewDirection()
 {
-    const TPI::MeasDataC telescope = m_owner.currentAngles();
+    while (m_stepper.step(m_lastDistance))
+    {
+        // A scan without an end goes round again over what it measured; one with an end passes over what it holds.
+        if (!profileSetup().stopAtEnd)
+            return true;
+        const std::optional<std::pair<double, double>> direction = stepperDirection();
+        const CPointCacheMeasurement* held = direction ? heldDirection(direction->first, direction->second) : nullptr;
+        if (!held)
+            return true;
+        // The next step is reckoned from that point as if it had just been measured.
+        m_lastDistance = held->slopeDistance;
+    }
+    return false;
+}
+
+std::optional<std::pair<double, double>> CTalVeroMeasState::stepperDirection()
+{
+    if (isHorizontal())
+        return std::pair(m_stepper.currentAngle(), kLevel);
+    if (m_tilted)
+    {
+        // The tilted plane is known from its first sight on.
+        if (!m_planeHz)
+            return std::nullopt;
+        m_stepper.calcTiltedDirection();
+        return std::pair(m_stepper.tiltedHz(), m_stepper.tiltedV());
+    }
+    // A vertical profile keeps the telescope's Hz.
+    return std::pair(m_owner.currentAngles().GetHz(), m_stepper.currentAngle());
+}
+
+const CPointCacheMeasurement* CTalVeroMeasState::heldDirection(double hz, double v) const
+{
     CMeasCache& directions = scan().getMeasCache();
     for (int index = 0; index < directions.count(); ++index)
     {
         const CPointCacheMeasurement& held = *directions.getDirection(index);
-        if (std::abs(std::remainder(telescope.GetHz() - held.hz, Math::kFullCircle)) < kSameDirection &&
-            std::abs(telescope.GetV() - held.v) < kSameDirection)
-            return true;
+        if (std::abs(std::remainder(hz - held.hz, Math::kFullCircle)) < kSameDirection &&
+            std::abs(v - held.v) < kSameDirection)
+            return &held;
     }
-    return false;
+    return nullptr;
 }
 
 void CTalVeroMeasState::applyDirection()

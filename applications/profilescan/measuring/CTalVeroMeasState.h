@@ -4,6 +4,9 @@
 #include "applications/profilescan/measuring/CStepper.h"
 #include "applications/profilescan/measuring/TMeasState.h"
 
+#include <optional>
+#include <utility>
+
 namespace QDXApplications
 {
 
@@ -69,8 +72,13 @@ private:
     double telescopeAngle() const;
     /// The telescope is still where a tilted scan left it, at a V that differs from the angle in the plane.
     bool isOnTiltedSight() const;
-    /// The profile has a point stored where the telescope points.
-    bool holdsTelescopeDirection() const;
+    /// The point of the profile stored in this direction of the telescope, or null.
+    const CPointCacheMeasurement* heldDirection(double hz, double v) const;
+    /// Where the telescope will point at the stepper's angle, Hz and V; unknown in a tilted plane before its first
+    /// sight.
+    std::optional<std::pair<double, double>> stepperDirection();
+    /// On to the next direction that the profile does not hold yet. False when the range has none left.
+    bool stepToNewDirection();
     /// The cached direction that the parallel has come to, or null.
     CPointCacheMeasurement* currentDirection() const;
 

@@ -7,6 +7,7 @@
 #include "applications/profilescan/reevaluation/Aiming.h"
 
 #include <cmath>
+#include <optional>
 
 namespace QDXApplications
 {
@@ -24,14 +25,18 @@ double shareOfWayToDesign(const CTunnelPoint& from, const CTunnelPoint& to)
     return rise >= kNegligibleLength && run >= kNegligibleLength ? std::abs(from.profileDistance()) / rise : 0.0;
 }
 
-/// With a radial correction it is the rock, not the reflector, that crosses the design profile.
-ENHPoint gridPointOnRock(CMainModel& model, int index)
+/// With a radial correction it is the rock, not the reflector, that crosses the design profile. A rock that cannot be
+/// placed gives no point: the reflector would put the crossing off by the whole correction.
+std::optional<ENHPoint> gridPointOnRock(CMainModel& model, int index)
 {
     const CPointCache& cache = model.getTalVeroModel()->getPointCache();
     ENHPoint point = cache.getPoint(index);
-    if (const double correction = cache.getRadialCorrection(index); correction > 0.0)
-        if (const auto rock = pointOnRock(model, *cache.getTunnelPoint(index), correction))
-            model.getProjectHelper()->talveroCalculatorHelper().tryCalculateToAbsolute(*rock, point);
+    const double correction = cache.getRadialCorrection(index);
+    if (correction <= 0.0)
+        return point;
+    const auto rock = pointOnRock(model, *cache.getTunnelPoint(index), correction);
+    if (!rock || !model.getProjectHelper()->talveroCalculatorHelper().tryCalculateToAbsolute(*rock, point))
+        return std::nullopt;
     return point;
 }
 
@@ -77,10 +82,12 @@ bool CTalveroDirevalIntersector::interpolate(Bracket bracket, CTalveroDirevalRes
     crossing.derolment = std::lerp(beyond.profileDerolment(), before.profileDerolment(), share);
     crossing.profileDistance = bracket.beyond == bracket.before ? beyond.profileDistance() : 0.0;
 
-    const ENHPoint from = gridPointOnRock(m_model, bracket.beyond);
-    const ENHPoint to = gridPointOnRock(m_model, bracket.before);
+    const std::optional<ENHPoint> from = gridPointOnRock(m_model, bracket.beyond);
+    const std::optional<ENHPoint> to = gridPointOnRock(m_model, bracket.before);
+    if (!from || !to)
+        return false;
     ENHPoint point;
-    pointAtDistanceTowards(from, to, share * (to - from).length(), point);
+    pointAtDistanceTowards(*from, *to, share * (*to - *from).length(), point);
 
     // In the stage's own plane, with its cross slope and tilt, as the measured points are.
     if (!m_model.getProjectHelper()->talveroCalculatorHelper().tryCalculateToAxis(point, crossing.axisPoint))

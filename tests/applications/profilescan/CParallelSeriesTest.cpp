@@ -92,7 +92,10 @@ TEST(ParallelSeries, MeasuresOnlyTheListedStationingsInItsRange)
         {"100.0\r\nface\nnan\n-inf\n  +102.5 niche", 0, 5, {1.5, 4}},
         {"105.5\n108\n", 0, -5, {-1.5, -4}},
         {"105.5\n108\n110\n", 5, -5, {-1.5, -4}},
-        {"90\n103\n104\n105\n", -5, 5, {0, 1, -1}},
+        // The station's own stationing, and one within a millimetre of another listed, give no profile of their own.
+        {"90\n103\n104\n105\n", -5, 5, {1, -1}},
+        {"103\n103.0005\n104.0004\n105\n", -5, 5, {0.9995, -1}},
+        {"104.001\n", 0, -5, {}},
         {"103\n", -5, 5, {1}},
         {"103.5\n102\n", 1, 5, {2}},
         {"90\n120\n", -5, 5, {}},

@@ -147,6 +147,17 @@ TEST_F(Parallels, TheListGivesThoseOfItsStationingsThatLieInTheTypedRange)
     EXPECT_THAT(profile(5), SizeIs(kDirections + kBridged));
 }
 
+TEST_F(Parallels, TheListMeasuresNeitherTheStationsProfileNorAStationingTwice)
+{
+    // The station stands a hair off 1322, and 1318.0004 is 1318 again.
+    writeFile(stick() / "QDX" / "stationing_list.txt", "1322\n1318\n1318.0004\n1323.5\n");
+    scanStationProfile();
+    scanParallels("set 3 -5", "set 4 5", kFromList);
+
+    expectParallels(&ScanPoint::stationing, {1318, 1323.5});
+    EXPECT_GT(leastSpacing(), 0.5);
+}
+
 TEST_F(Parallels, TheBridgeClosesTheFloorOnlyInTheSeriesThatAsksForIt)
 {
     scanStationProfile();

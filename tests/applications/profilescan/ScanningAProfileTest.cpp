@@ -99,6 +99,25 @@ TEST_F(ProfileScan, AStartAtTheEndOfAFinishedProfileStoresNothingAndSaysWhy)
     EXPECT_THAT(storedPoints("KRB_2_"), Pointwise(IsWithin(0.005), trueScan()));
 }
 
+TEST_F(ProfileScan, AStartFromATelescopeTurnedBackByHandMeasuresOnlyWhatTheProfileLacks)
+{
+    const Points truth = trueScan();
+    begin();
+    play("key F1");
+    waitForPoints(10);
+    // Stopped, and turned back onto the fourth point: the scan goes on after the tenth.
+    play("key F1", "wait", "aim 168.1891 135", "key F1", "wait");
+    EXPECT_THAT(storedPoints(), Pointwise(IsWithin(0.005), truth));
+
+    // Finished, and turned between the last two points: that one direction is new, the end is not.
+    play("aim 168.1891 252.5", "key F1", "wait");
+    Points points = storedPoints();
+    ASSERT_THAT(points, SizeIs(truth.size() + 1));
+    EXPECT_GT(points.back().distanceTo(truth.back()), 0.05);
+    points.pop_back();
+    EXPECT_THAT(points, Pointwise(IsWithin(0.005), truth));
+}
+
 TEST_F(ProfileScan, GoesOnFromWhereTheTelescopeWasTurnedInAPause)
 {
     begin();
