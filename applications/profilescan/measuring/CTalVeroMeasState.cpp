@@ -8,6 +8,7 @@
 #include "platform/base/Trace.h"
 #include "platform/instrument/SurveyMath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -154,7 +155,7 @@ CTalVeroMeasState::State CTalVeroMeasState::startMeas()
     if (m_parallel)
         return TMeasState::ApplyDirection;
     const TPI::MeasDataC telescope = m_owner.currentAngles();
-    const CPointCacheMeasurement* held = heldDirection(telescope.GetHz(), telescope.GetV());
+    const CPointCacheMeasurement* held = heldDirection(telescope.GetHz(), telescope.GetV(), kSameDirection);
     if (!held)
         return TMeasState::ApplyDirection;
 
@@ -170,13 +171,18 @@ CTalVeroMeasState::State CTalVeroMeasState::startMeas()
 
 bool CTalVeroMeasState::stepToNewDirection()
 {
-    while (m_stepper.step(m_lastDistance))
+    for (double from = m_stepper.currentAngle(); m_stepper.step(m_lastDistance); from = m_stepper.currentAngle())
     {
         // A scan without an end goes round again over what it measured; one with an end passes over what it holds.
         if (!profileSetup().stopAtEnd)
             return true;
+        // A step finer than the telescope can be aimed must not take the points just measured for the next ones:
+        // only a point nearer than half the step is this direction.
+        const double stepped = std::abs(std::remainder(m_stepper.currentAngle() - from, Math::kFullCircle));
+        const double sameDirection = std::min(kSameDirection, stepped / 2);
         const std::optional<std::pair<double, double>> direction = stepperDirection();
-        const CPointCacheMeasurement* held = direction ? heldDirection(direction->first, direction->second) : nullptr;
+        const CPointCacheMeasurement* held =
+            direction ? heldDirection(direction->first, direction->second, sameDirection) : nullptr;
         if (!held)
             return true;
         // The next step is reckoned from that point as if it had just been measured.
@@ -201,14 +207,13 @@ std::optional<std::pair<double, double>> CTalVeroMeasState::stepperDirection()
     return std::pair(m_owner.currentAngles().GetHz(), m_stepper.currentAngle());
 }
 
-const CPointCacheMeasurement* CTalVeroMeasState::heldDirection(double hz, double v) const
+const CPointCacheMeasurement* CTalVeroMeasState::heldDirection(double hz, double v, double within) const
 {
     CMeasCache& directions = scan().getMeasCache();
     for (int index = 0; index < directions.count(); ++index)
     {
         const CPointCacheMeasurement& held = *directions.getDirection(index);
-        if (std::abs(std::remainder(hz - held.hz, Math::kFullCircle)) < kSameDirection &&
-            std::abs(v - held.v) < kSameDirection)
+        if (std::abs(std::remainder(hz - held.hz, Math::kFullCircle)) < within && std::abs(v - held.v) < within)
             return &held;
     }
     return nullptr;

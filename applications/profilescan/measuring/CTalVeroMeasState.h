@@ -72,8 +72,8 @@ private:
     double telescopeAngle() const;
     /// The telescope is still where a tilted scan left it, at a V that differs from the angle in the plane.
     bool isOnTiltedSight() const;
-    /// The point of the profile stored in this direction of the telescope, or null.
-    const CPointCacheMeasurement* heldDirection(double hz, double v) const;
+    /// The point of the profile stored within so many radians of this direction of the telescope, or null.
+    const CPointCacheMeasurement* heldDirection(double hz, double v, double within) const;
     /// Where the telescope will point at the stepper's angle, Hz and V; unknown in a tilted plane before its first
     /// sight.
     std::optional<std::pair<double, double>> stepperDirection();

@@ -118,6 +118,13 @@ TEST_F(ProfileScan, AStartFromATelescopeTurnedBackByHandMeasuresOnlyWhatTheProfi
     EXPECT_THAT(points, Pointwise(IsWithin(0.005), truth));
 }
 
+TEST_F(ProfileScan, AStepFinerThanTheTelescopeIsAimedMeasuresEveryDirection)
+{
+    begin();
+    scanProfile("set 4 0", "set 6 100", "set 7 100.01", "set 2 0.0005");
+    EXPECT_THAT(storedPoints(), SizeIs(21));
+}
+
 TEST_F(ProfileScan, GoesOnFromWhereTheTelescopeWasTurnedInAPause)
 {
     begin();
