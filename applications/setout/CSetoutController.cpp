@@ -37,18 +37,6 @@ enum : int
 };
 } // namespace Child
 
-/// Point 1 is the design of a job by coordinates, the start of a line and, by its height, the design height of a job
-/// by height. A job along the axis places a point there of its own, which is none of these.
-CSetoutModel::ENHPoint pointOneAfter(StandaloneJobType type, CSetoutModel::ENHPoint typed,
-                                     const CSetoutModel::ENHPoint& design)
-{
-    if (type == StandaloneJobType::EastAndNorth)
-        return design;
-    if (type == StandaloneJobType::StationingAndHeight)
-        typed.height = design.height;
-    return typed;
-}
-
 } // namespace
 
 CSetoutController::CSetoutController(CMainModel* model) : CApplicationControllerBase(model, Child::Setup) {}
@@ -169,22 +157,42 @@ void CSetoutController::OnChildControllerEnded(int childId, int result)
 
 void CSetoutController::takeOverDesign()
 {
+    // The job data holds what the surveyor typed for every type, and the types share fields: a stationing, both
+    // offsets, and point 1, which is the design of a job by coordinates, the start of a line and, by its height, the
+    // design height of a job by height. Only a job's two fixed values go back, as its series stepped them; its free
+    // value is where it met the rock, which is no one's design.
     CSetoutModel& model = *getSetoutModel();
-    const StandaloneJobType type = m_job->getStandaloneJobType();
-    // A line has a point 1, a stationing and offsets of its own: its start, and the place along it and off it. They
-    // must not take the place of the design along the axis.
-    if (type != StandaloneJobType::LineOffsets)
+    const CTunnelPoint& design = m_job->getDesignTunnelPoint();
+    switch (m_job->getStandaloneJobType())
     {
-        const CTunnelPoint& design = m_job->getDesignTunnelPoint();
-        model.setPoint1(pointOneAfter(type, model.getPoint1(), m_job->getDesignPoint()));
+    case StandaloneJobType::StationingAndOffset2:
+        model.setDesignStationing(design.stationing());
+        model.setDesignAxisOffset2(design.axisOffset2());
+        break;
+    case StandaloneJobType::StationingAndHeight:
+    {
+        model.setDesignStationing(design.stationing());
+        CSetoutModel::ENHPoint point1 = model.getPoint1();
+        point1.height = m_job->getDesignPoint().height;
+        model.setPoint1(point1);
+        break;
+    }
+    case StandaloneJobType::StationingAndOffset1:
         model.setDesignStationing(design.stationing());
         model.setDesignAxisOffset1(design.axisOffset1());
-        // A job by height aims with the vertical offset of the rock it met, which is no design value.
-        if (type != StandaloneJobType::StationingAndHeight)
-            model.setDesignAxisOffset2(design.axisOffset2());
+        break;
+    case StandaloneJobType::AxisOffsets:
+        model.setDesignAxisOffset1(design.axisOffset1());
+        model.setDesignAxisOffset2(design.axisOffset2());
+        break;
+    case StandaloneJobType::EastAndNorth:
+        // It knows no series, and the height of its point is that of the rock.
+        break;
+    case StandaloneJobType::LineOffsets:
+        model.setLineOffset1(m_job->getLineOffset1());
+        model.setLineOffset2(m_job->getLineOffset2());
+        break;
     }
-    model.setLineOffset1(m_job->getLineOffset1());
-    model.setLineOffset2(m_job->getLineOffset2());
     model.setDesignHeight(m_job->getDesignPoint().height);
 }
 

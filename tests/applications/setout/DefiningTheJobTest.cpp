@@ -105,7 +105,7 @@ TEST_F(DefiningTheJob, GoesOnWhereTheLastJobEndedAlsoAfterARestart)
     reenter();
     EXPECT_EQ(field(2), "1320.000");
 
-    // The free value is kept as well, so a step finds the wall without aiming by hand.
+    // A step finds the wall without aiming by hand.
     play("key F1", "key F5", "wait");
     expectSpotAt(1322.0, 1.0);
 
