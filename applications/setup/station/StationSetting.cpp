@@ -98,8 +98,12 @@ bool setStation(CSetupModel& model, CDbAccess& job)
     if (!setting.Execute())
     {
         // A station point in the job claims a position that the instrument does not hold.
-        job.removeTechnicalPoint(station);
+        const bool withdrawn = job.removeTechnicalPoint(station);
         showError(Message::StationNotSet, "Setting position failed. Instrument is not positioned!");
+        if (!withdrawn)
+            showError(
+                Message::StationNotSet,
+                StringC::Format("The job keeps station point %s, but the instrument is not positioned on it!", id));
         return false;
     }
 

@@ -17,7 +17,8 @@ StringC createStationId(CDbAccess& job);
 /// The telescope may point anywhere.
 ///
 /// False leaves the instrument and the job as they were. When it is the instrument that refuses, the surveyor is told
-/// in a message box.
+/// in a message box; if the job then cannot give the station point up again, a second box names the point that it
+/// keeps.
 bool setStation(CSetupModel& model, CDbAccess& job);
 
 } // namespace QDXApplications
