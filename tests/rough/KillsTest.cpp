@@ -21,7 +21,7 @@ constexpr int kLooksPerScan = 40;
 /// More than the program can get through before its pipe is full, so that the kill always finds it running.
 constexpr int kScansPerRun = 30;
 
-/// Kills qdx-host while it sets up the station and scans a profile, again and again. Each scan has a number, which is
+/// Kills qdx-host while it scans a profile and sets up the station, again and again. Each scan has a number, which is
 /// saved as the surveyor's name before it, and so tells both which settings have survived and which points are that
 /// scan's. Each start of qdx-host sets its clock back behind the setups of the run before.
 class Kills : public RoughTest
@@ -98,17 +98,17 @@ protected:
 private:
     static std::string scansFrom(int first)
     {
-        std::string script = "print\n";
+        std::string script = "print\nchoose 1\n";
         for (int scan = first; scan < first + kScansPerRun; ++scan)
         {
-            // The setup is automatic since prepare().
-            script += "choose 3\nchoose 2\nkey F1\nwait\nkey F1\nkey F1\nwait\nkey F1\nkey F1\nwait\n";
-            script += "expect Station and orientation are set\nkey Esc\nchoose 1\n";
             script += "choose 1\nset 3 " + std::to_string(scan) + "\nkey F1\nchoose 1\nprint\nkey Esc\n";
             script += "choose 3\nwait\nprint\nkey F1\n";
             for (int look = 0; look < kLooksPerScan; ++look)
                 script += "wait 200\nprint\n";
-            script += "expect " + std::to_string(kPointsPerScan) + " points stored\nkey Esc\nkey Esc\n";
+            script += "expect " + std::to_string(kPointsPerScan) + " points stored\nkey Esc\n";
+            // From the main menu, automatic since prepare(); a look just before the station is stored.
+            script += "key Esc\nchoose 3\nchoose 2\nkey F1\nwait\nkey F1\nkey F1\nwait\nkey F1\nprint\nkey F1\nwait\n";
+            script += "expect Station and orientation are set\nkey Esc\nchoose 1\n";
         }
         return script;
     }
