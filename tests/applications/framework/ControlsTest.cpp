@@ -126,11 +126,16 @@ TEST_P(ToleranceFields, RefuseWhatIsNotAboveZeroSayingSoAndKeepTheirValue)
     for (const auto& [id, smallest] : dialog.tolerances)
     {
         const std::string before = field(id);
-        for (const std::string refused : {"0", "-5", "0.0", "-0.0001"})
+        constexpr const char* kNotAboveZero = "The value must be above 0";
+        for (const auto& [refused, complaint] : {std::pair{"0", kNotAboveZero},
+                                                 {"-5", kNotAboveZero},
+                                                 {"0.0", kNotAboveZero},
+                                                 {"-0.0001", kNotAboveZero},
+                                                 {"x", "Enter a number"}})
         {
             SCOPED_TRACE("field " + std::to_string(id) + ": " + refused);
             type(id, refused);
-            EXPECT_EQ(screenState().status, "The value must be above 0");
+            EXPECT_EQ(screenState().status, complaint);
             EXPECT_EQ(field(id), refused) << "the edit goes on";
             play("key Esc");
             EXPECT_EQ(screenState().status, "");
