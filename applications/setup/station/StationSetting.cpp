@@ -61,7 +61,7 @@ ODM::DbTechnicalPointRefC storeStationPoint(CDbAccess& job, const StringC& id,
 
 StringC createStationId(CDbAccess& job)
 {
-    // More stations than a day has seconds, one after the other, no job holds; a search would end there in any case.
+    // No job holds a day of stations one second after the other; this only bounds the search.
     constexpr int kMostSecondsAhead = 24 * 60 * 60;
     constexpr double kOneSecond = 1.0;
 
