@@ -26,17 +26,6 @@ std::unique_ptr<ValueC> makeValue(InputType type)
     }
 }
 
-StringC complaintFor(InputType type)
-{
-    return type == InputType::Integer ? "Enter a whole number" : "Enter a number";
-}
-
-void withdrawComplaint(InputType type)
-{
-    if (HALTools::StatusLineC::Instance().GetText() == complaintFor(type))
-        HALTools::StatusLineC::Instance().Show({});
-}
-
 } // namespace
 
 ComboLineCtrlC::ComboLineCtrlC(InputType type) : m_type(type), m_value(makeValue(type)) {}
@@ -126,16 +115,16 @@ bool ComboLineCtrlC::CommitEdit()
 
     // The text of an untouched field is rounded, and must not come back as its value.
     const auto entry = m_editor->IsTouched() ? m_value->Enter(m_editor->GetText()) : ValueC::Entry::Unchanged;
-    if (entry == ValueC::Entry::Refused)
+    if (IsRefused(entry))
     {
-        HALTools::StatusLineC::Instance().Show(complaintFor(m_type));
+        Complain(entry);
         m_editor->SelectAll();
         return false;
     }
 
     // The edit is over before anyone hears of it, since they answer with StoreValues.
     m_editor.reset();
-    withdrawComplaint(m_type);
+    WithdrawComplaint();
     if (entry == ValueC::Entry::Changed)
         m_subject.Notify(Event::ValueChanged);
     m_subject.Notify(Event::EditEnded);
@@ -147,7 +136,7 @@ void ComboLineCtrlC::CancelEdit()
     m_markedChoice.reset();
     if (!std::exchange(m_editor, nullptr))
         return;
-    withdrawComplaint(m_type);
+    WithdrawComplaint();
     m_subject.Notify(Event::EditEnded);
 }
 
@@ -159,7 +148,7 @@ bool ComboLineCtrlC::CommitEntry(const StringC& typed)
         const ValueC::Entry entry = m_value->Enter(typed);
         if (entry == ValueC::Entry::Changed)
             m_subject.Notify(Event::ValueChanged);
-        return entry != ValueC::Entry::Refused;
+        return !IsRefused(entry);
     }
 
     BeginEdit();
@@ -182,6 +171,27 @@ int ComboLineCtrlC::StepChoice(int value, int step) const
     }
     const auto current = items.lower_bound(value);
     return std::prev(current == items.begin() ? items.end() : current)->first;
+}
+
+bool ComboLineCtrlC::IsRefused(ValueC::Entry entry)
+{
+    return entry == ValueC::Entry::Refused || entry == ValueC::Entry::BelowLimit;
+}
+
+void ComboLineCtrlC::Complain(ValueC::Entry entry)
+{
+    if (entry == ValueC::Entry::BelowLimit)
+        m_complaint = "The value must be above " + GetDistanceInput().FormatLimit();
+    else
+        m_complaint = m_type == InputType::Integer ? "Enter a whole number" : "Enter a number";
+    HALTools::StatusLineC::Instance().Show(m_complaint);
+}
+
+void ComboLineCtrlC::WithdrawComplaint()
+{
+    if (!m_complaint.IsEmpty() && HALTools::StatusLineC::Instance().GetText() == m_complaint)
+        HALTools::StatusLineC::Instance().Show({});
+    m_complaint = {};
 }
 
 void ComboLineCtrlC::Choose(int value)

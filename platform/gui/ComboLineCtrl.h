@@ -15,7 +15,8 @@ class LineEditorC;
 /// A field: a caption on the left and a typed value on the right.
 ///
 /// Its subject notifies Event::EditStarted, then Event::ValueChanged if a changed value is committed, then
-/// Event::EditEnded; a choice list notifies only ValueChanged. What is not a finite number is refused at the field.
+/// Event::EditEnded; a choice list notifies only ValueChanged. What is not a finite number is refused at the field, and
+/// so is one that is not above the limit of NumberValueC::AcceptOnlyAbove, each with its own complaint.
 class QDX_PLATFORM_EXPORT ComboLineCtrlC : public CtrlC
 {
 public:
@@ -58,6 +59,10 @@ private:
     int StepChoice(int value, int step) const;
     void Choose(int value);
     StringC GetShownText() const;
+    static bool IsRefused(ValueC::Entry entry);
+    /// In the status line, until the edit ends.
+    void Complain(ValueC::Entry entry);
+    void WithdrawComplaint();
 
     InputType m_type;
     std::unique_ptr<ValueC> m_value;
@@ -67,6 +72,8 @@ private:
     /// While the list of choices is open.
     std::optional<int> m_markedChoice;
     HALTools::SubjectC m_subject;
+    /// What the field has said against the last entry, if it still says it.
+    StringC m_complaint;
 };
 
 } // namespace GUI

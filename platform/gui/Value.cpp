@@ -55,13 +55,18 @@ StringC NumberValueC::Format() const
     return FormatValue(m_value, m_type, /*withUnit=*/false);
 }
 
+StringC NumberValueC::FormatLimit() const
+{
+    return StringC::Format("%g", isAngle(m_type) ? GeoMath::ConvertAngleToGon(m_lowerLimit) : m_lowerLimit);
+}
+
 ValueC::Entry NumberValueC::Enter(const StringC& typed)
 {
     const std::optional<double> number = parse<double>(typed);
     if (!number)
         return Entry::Refused;
     const double value = isAngle(m_type) ? GeoMath::ConvertAngleToRadians(*number) : *number;
-    return value > m_lowerLimit ? Assign(m_value, value) : Entry::Refused;
+    return value > m_lowerLimit ? Assign(m_value, value) : Entry::BelowLimit;
 }
 
 StringC IntegerValueC::Format() const

@@ -50,6 +50,8 @@ protected:
     enum class Entry
     {
         Refused,
+        /// A number, but not above the field's limit: refused too.
+        BelowLimit,
         Unchanged,
         Changed
     };
@@ -83,9 +85,11 @@ public:
     void SetValue(double value) { Assign(m_value, value); }
     double GetValue() const { return m_value; }
 
-    /// Refuses an entry that is not above the limit, as it refuses one that is not a number. Metres or radians, as
-    /// the value. What is set from code is taken as it is.
+    /// Refuses an entry that is not above the limit, as it refuses one that is not a number, but the field says that it
+    /// must be above the limit. Metres or radians, as the value. What is set from code is taken as it is.
     void AcceptOnlyAbove(double limit) { m_lowerLimit = limit; }
+    /// The limit in the field's unit, as the surveyor would type it: "0".
+    StringC FormatLimit() const;
 
 private:
     StringC Format() const override;

@@ -21,8 +21,9 @@ constexpr int kLooksPerScan = 40;
 /// More than the program can get through before its pipe is full, so that the kill always finds it running.
 constexpr int kScansPerRun = 30;
 
-/// Kills qdx-host while it scans profile after profile. Each scan has a number, which is saved as the surveyor's
-/// name before it, and so tells both which settings have survived and which points are that scan's.
+/// Kills qdx-host while it scans a profile and sets up the station, again and again. Each scan has a number, which is
+/// saved as the surveyor's name before it, and so tells both which settings have survived and which points are that
+/// scan's. Each start of qdx-host sets its clock back behind the setups of the run before.
 class Kills : public RoughTest
 {
 protected:
@@ -64,6 +65,17 @@ protected:
         EXPECT_EQ(number(2), 25.0);
     }
 
+    /// Each point of the job, the stations among them, has an id that no other point has.
+    void expectAnIdForEachPoint()
+    {
+        const Table count = query("SELECT count(*), count(DISTINCT id), count(*) FILTER (WHERE id NOT GLOB 'KRB*') "
+                                  "FROM points");
+        m_points = std::stoi(count.at(0).at(0));
+        m_ids = std::stoi(count.at(0).at(1));
+        m_stations = std::stoi(count.at(0).at(2));
+        EXPECT_EQ(m_ids, m_points) << m_stations << " stations";
+    }
+
     void expectConfirmedPoints()
     {
         std::map<int, int> stored;
@@ -78,6 +90,10 @@ protected:
 
     /// Points that the screen has shown as stored, by scan.
     std::map<int, int> m_confirmed;
+    /// In the job, as last counted.
+    int m_points = 0;
+    int m_ids = 0;
+    int m_stations = 0;
 
 private:
     static std::string scansFrom(int first)
@@ -90,6 +106,9 @@ private:
             for (int look = 0; look < kLooksPerScan; ++look)
                 script += "wait 200\nprint\n";
             script += "expect " + std::to_string(kPointsPerScan) + " points stored\nkey Esc\n";
+            // From the main menu, automatic since prepare(); a look just before the station is stored.
+            script += "key Esc\nchoose 3\nchoose 2\nkey F1\nwait\nkey F1\nkey F1\nwait\nkey F1\nprint\nkey F1\nwait\n";
+            script += "expect Station and orientation are set\nkey Esc\nchoose 1\n";
         }
         return script;
     }
@@ -123,6 +142,7 @@ TEST_F(Kills, LoseNoConfirmedPointAndLeaveTheSettingsWhole)
         SCOPED_TRACE("kill " + std::to_string(kill));
         ASSERT_NO_FATAL_FAILURE(killAScan(dice));
         expectSoundJob();
+        expectAnIdForEachPoint();
         expectConfirmedPoints();
         expectOldOrNewSettings();
         ASSERT_FALSE(HasFailure());
@@ -136,6 +156,8 @@ TEST_F(Kills, LoseNoConfirmedPointAndLeaveTheSettingsWhole)
         cutShort += confirmed < kPointsPerScan;
     }
     std::cout << kills << " kills cut " << cutShort << " scans short; " << points << " points were confirmed\n";
+    std::cout << "The job holds " << m_points << " points under " << m_ids << " ids, " << m_stations
+              << " of them stations\n";
 }
 
 } // namespace

@@ -42,10 +42,6 @@ public:
     /// Editable if it applies, else greyed.
     void setApplies(bool applies) { applies ? setEditable() : setDisabled(); }
 
-    /// For a distance or an angle, such as a tolerance: refuses 0 and below with the field's complaint at what is not
-    /// a number, and keeps the value it had.
-    void acceptOnlyPositive() { m_control.GetDistanceInput().AcceptOnlyAbove(0.0); }
-
     /// The observer hears of what the surveyor changes, as GUI::ComboLineCtrlC tells it.
     void attachChangeObserver(OBS::ObserverC& observer) { observer.Attach(m_control.GetSubject()); }
 
@@ -72,6 +68,8 @@ public:
     /// Shows the value if it is known, else none.
     void setValueIf(bool known, double metres) { known ? setValue(metres) : clearValue(); }
     void setControlFlag(bool showUnit) { control().SetFlag(showUnit); }
+    /// For a tolerance: refuses 0 and below, saying that it must be above 0, and keeps the value it had.
+    void acceptOnlyPositive() { control().GetDistanceInput().AcceptOnlyAbove(0.0); }
 };
 
 /// Radians, shown in gon.
@@ -82,6 +80,8 @@ public:
 
     void setValue(double radians) { control().GetAngleInput().SetValue(radians); }
     double value() const { return control().GetAngleInput().GetValue(); }
+    /// As DistanceControl::acceptOnlyPositive.
+    void acceptOnlyPositive() { control().GetAngleInput().AcceptOnlyAbove(0.0); }
 };
 
 class IntegerControl : public AbstractBaseControl

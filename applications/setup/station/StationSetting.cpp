@@ -39,6 +39,14 @@ SDI::TPSMeasDataC backsightRecord(const TPI::MeasConfigC& config)
     return record;
 }
 
+/// Each number at its full width, so that 11:01:14 and 11:11:04 do not both read 11114.
+StringC idOf(GeoMath::DateTime moment)
+{
+    const GeoMath::CalendarTime time = GeoMath::SplitDateTime(moment);
+    return StringC::Format("%d%02d%02d%02d%02d%02d", time.year, time.month, time.day, time.hour, time.minute,
+                           time.second);
+}
+
 /// Empty when the job does not take it.
 ODM::DbTechnicalPointRefC storeStationPoint(CDbAccess& job, const StringC& id,
                                             const QDX::Calculations::ENHPoint& position)
@@ -51,17 +59,27 @@ ODM::DbTechnicalPointRefC storeStationPoint(CDbAccess& job, const StringC& id,
 
 } // namespace
 
-StringC createStationId()
+StringC createStationId(CDbAccess& job)
 {
-    const GeoMath::CalendarTime now = GeoMath::SplitDateTime(GuiPlus::GetCurrentDateTime());
-    // Each number at its full width, so that 11:01:14 and 11:11:04 do not both read 11114.
-    return StringC::Format("%d%02d%02d%02d%02d%02d", now.year, now.month, now.day, now.hour, now.minute, now.second);
+    // No job holds a day of stations one second after the other; this only bounds the search.
+    constexpr int kMostSecondsAhead = 24 * 60 * 60;
+    constexpr double kOneSecond = 1.0;
+
+    GeoMath::DateTime moment = GuiPlus::GetCurrentDateTime();
+    StringC id = idOf(moment);
+    // The clock may stand behind an earlier setup: set back, or started again behind the last one.
+    for (int ahead = 0; ahead < kMostSecondsAhead && !job.findTechnicalPointForSimplifiedSetup(id).IsNull(); ++ahead)
+    {
+        moment += kOneSecond;
+        id = idOf(moment);
+    }
+    return id;
 }
 
 bool setStation(CSetupModel& model, CDbAccess& job)
 {
     const CSetupResectionResult& result = model.getResectionResult();
-    const StringC id = createStationId();
+    const StringC id = createStationId(job);
     const ODM::DbTechnicalPointRefC station = storeStationPoint(job, id, result.position);
     TPI::MeasConfigC config;
     if (!HALTools::Verify(!station.IsNull() && config.Get(), "false"))
@@ -80,8 +98,12 @@ bool setStation(CSetupModel& model, CDbAccess& job)
     if (!setting.Execute())
     {
         // A station point in the job claims a position that the instrument does not hold.
-        job.removeTechnicalPoint(station);
+        const bool withdrawn = job.removeTechnicalPoint(station);
         showError(Message::StationNotSet, "Setting position failed. Instrument is not positioned!");
+        if (!withdrawn)
+            showError(
+                Message::StationNotSet,
+                StringC::Format("The job keeps station point %s, but the instrument is not positioned on it!", id));
         return false;
     }
 

@@ -4,6 +4,8 @@
 #include "tests/fixture/PlugInTest.h"
 #include "tests/support/Throws.h"
 
+#include <algorithm>
+
 namespace QDXApplications
 {
 
@@ -45,13 +47,38 @@ TEST(Controls, OfAnUnknownTypeAddNothing)
     EXPECT_THAT(fieldsOn(dialog), testing::IsEmpty());
 }
 
+// Only a distance or an angle can be limited; on any other field it would throw at run time.
+template <class Control>
+constexpr bool kTakesALimit = requires(Control& control)
+{
+    control.acceptOnlyPositive();
+};
+
+TEST(Controls, TakeALimitOnlyWhereTheyHoldANumber)
+{
+    EXPECT_TRUE(kTakesALimit<DistanceControl>);
+    EXPECT_TRUE(kTakesALimit<AngleControl>);
+    EXPECT_FALSE(kTakesALimit<AbstractBaseControl>);
+    EXPECT_FALSE(kTakesALimit<IntegerControl>);
+    EXPECT_FALSE(kTakesALimit<BooleanControl>);
+    EXPECT_FALSE(kTakesALimit<ComboboxControl>);
+    EXPECT_FALSE(kTakesALimit<TextControl>);
+}
+
+/// A tolerance field, and the smallest value it shows.
+struct ToleranceField
+{
+    int id;
+    const char* smallest;
+};
+
 /// A dialog with tolerances, and how to store its values and show them again.
 struct ToleranceDialog
 {
     const char* name;
     bool needsStation;
     std::vector<std::string> open;
-    std::vector<int> tolerances;
+    std::vector<ToleranceField> tolerances;
     std::vector<std::string> storeAndShowAgain;
 
     friend void PrintTo(const ToleranceDialog& dialog, std::ostream* out) { *out << dialog.name; }
@@ -59,10 +86,36 @@ struct ToleranceDialog
 
 class ToleranceFields : public QDX::Testing::PlugInTest, public testing::WithParamInterface<ToleranceDialog>
 {
+protected:
+    /// Types the text into the field and ends the edit with Enter, as the surveyor does.
+    void type(int id, const std::string& text)
+    {
+        for (std::size_t moves = 0; !isFocused(id); ++moves)
+        {
+            ASSERT_LT(moves, screenState().rows.size()) << "field " << id << " takes no focus\n" << screen();
+            play("key Down");
+        }
+        play("key Enter");
+        for (const char character : text)
+            play(std::string("key ") + character);
+        play("key Enter");
+    }
+
+    bool isFocused(int id)
+    {
+        return std::ranges::any_of(screenState().rows,
+                                   [&](const GUI::ScreenState::Row& row) { return row.fieldId == id && row.focused; });
+    }
+
+    void storeAndShowAgain()
+    {
+        for (const std::string& line : GetParam().storeAndShowAgain)
+            play(line);
+    }
 };
 
 // A tolerance of 0 or below would fail every point, or let the work blame what is not at fault.
-TEST_P(ToleranceFields, RefuseWhatIsNotAboveZeroAndKeepTheirValue)
+TEST_P(ToleranceFields, RefuseWhatIsNotAboveZeroSayingSoAndKeepTheirValue)
 {
     const ToleranceDialog& dialog = GetParam();
     if (dialog.needsStation)
@@ -70,33 +123,52 @@ TEST_P(ToleranceFields, RefuseWhatIsNotAboveZeroAndKeepTheirValue)
     for (const std::string& line : dialog.open)
         play(line);
 
-    for (const int id : dialog.tolerances)
+    for (const auto& [id, smallest] : dialog.tolerances)
     {
         const std::string before = field(id);
-        for (const char* refused : {"-5", "0"})
-            EXPECT_THROW(play("set " + std::to_string(id) + " " + refused), std::runtime_error) << id << refused;
-        for (const std::string& line : dialog.storeAndShowAgain)
-            play(line);
+        constexpr const char* kNotAboveZero = "The value must be above 0";
+        for (const auto& [refused, complaint] : {std::pair{"0", kNotAboveZero},
+                                                 {"-5", kNotAboveZero},
+                                                 {"0.0", kNotAboveZero},
+                                                 {"-0.0001", kNotAboveZero},
+                                                 {"x", "Enter a number"}})
+        {
+            SCOPED_TRACE("field " + std::to_string(id) + ": " + refused);
+            type(id, refused);
+            EXPECT_EQ(screenState().status, complaint);
+            EXPECT_EQ(field(id), refused) << "the edit goes on";
+            play("key Esc");
+            EXPECT_EQ(screenState().status, "");
+            EXPECT_EQ(field(id), before);
+        }
+        storeAndShowAgain();
         EXPECT_EQ(field(id), before) << id;
+
+        type(id, smallest);
+        EXPECT_EQ(screenState().status, "") << id;
+        storeAndShowAgain();
+        EXPECT_EQ(field(id), smallest) << id;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, ToleranceFields,
-    testing::Values(ToleranceDialog{"StationSetup", false, {"choose 3", "choose 1"}, {6, 7}, {"key F1", "choose 1"}},
-                    ToleranceDialog{"SettingOutJob",
-                                    false,
-                                    {"choose 2", "choose 4", "select Tunnel", "key F1", "key F1", "choose 3", "key F3"},
-                                    {4},
-                                    {"key F1", "key F3"}},
-                    // After a profile, by steps of 20 gon. Changing how the range is given stores every field and
-                    // shows it again.
-                    ToleranceDialog{"Parallels",
-                                    true,
-                                    {"choose 1", "choose 4", "select kvprx", "key F1", "key F1", "choose 3", "wait",
-                                     "key F3", "set 2 20", "key F1", "wait", "key F1", "wait", "key F4"},
-                                    {8},
-                                    {"set 2 1"}}),
+    testing::Values(
+        ToleranceDialog{
+            "StationSetup", false, {"choose 3", "choose 1"}, {{6, "0.001"}, {7, "0.0001"}}, {"key F1", "choose 1"}},
+        ToleranceDialog{"SettingOutJob",
+                        false,
+                        {"choose 2", "choose 4", "select Tunnel", "key F1", "key F1", "choose 3", "key F3"},
+                        {{4, "0.001"}},
+                        {"key F1", "key F3"}},
+        // After a profile, by steps of 20 gon. Changing how the range is given stores every field and
+        // shows it again.
+        ToleranceDialog{"Parallels",
+                        true,
+                        {"choose 1", "choose 4", "select kvprx", "key F1", "key F1", "choose 3", "wait", "key F3",
+                         "set 2 20", "key F1", "wait", "key F1", "wait", "key F4"},
+                        {{8, "0.001"}},
+                        {"set 2 1", "set 2 0"}}),
     [](const testing::TestParamInfo<ToleranceDialog>& dialog) { return dialog.param.name; });
 
 } // namespace

@@ -183,7 +183,8 @@ TEST_F(DefiningTheJob, ChangesItsSettingsOnlyWhenConfirmed)
 
 TEST_F(DefiningTheJob, HoldsBackANegativeToleranceAsItDoesWhatIsNotANumber)
 {
-    play("key F3", "key Down", "key -", "key 5", "key F1", "expect Enter a number", "expect Tolerance: -5 m (editing)");
+    play("key F3", "key Down", "key -", "key 5", "key F1", "expect The value must be above 0",
+         "expect Tolerance: -5 m (editing)");
     play("key Esc", "key F1", "key F3");
     EXPECT_EQ(field(4), "0.020");
 }

@@ -1,8 +1,10 @@
 #include "platform/base/DateTime.h"
+#include "platform/database/DbTransaction.h"
 #include "tests/applications/setup/SetupTest.h"
 
 using testing::ContainsRegex;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 namespace QDX::Testing
 {
@@ -156,7 +158,8 @@ TEST_F(StationSetup, ShowsTheBacksightWithTheLaser)
 TEST_F(StationSetup, NamesEachStationAfterItsOwnMoment)
 {
     begin();
-    for (const auto& [minute, second] : {std::pair{1, 14}, {11, 4}})
+    // The last two within one second.
+    for (const auto& [minute, second] : {std::pair{1, 14}, {11, 4}, {11, 4}})
     {
         measure(kFourPrisms);
         calculateAndVerify();
@@ -164,9 +167,72 @@ TEST_F(StationSetup, NamesEachStationAfterItsOwnMoment)
         play("key F1", "expect Station and orientation are set", "choose 2");
     }
     const Table points = storedPoints();
-    ASSERT_EQ(points.size(), 2U);
+    ASSERT_EQ(points.size(), 3U);
     EXPECT_EQ(points[0][0], "20261229110114");
     EXPECT_EQ(points[1][0], "20261229111104");
+    EXPECT_EQ(points[2][0], "20261229111105");
+}
+
+TEST_F(StationSetup, GivesEachStationAnIdOfItsOwnWhereverTheClockStands)
+{
+    using GeoMath::ComposeDateTime;
+    struct Case
+    {
+        const char* clock;
+        std::vector<StringC> held;
+        GeoMath::DateTime moment;
+        const char* id;
+    };
+    // Each case on a day, or at an hour, of its own, so that the ids of one do not reach into the next.
+    const Case cases[] = {
+        {"on a free moment", {"20261229100014"}, ComposeDateTime(2026, 12, 29, 10, 0, 13), "20261229100013"},
+        {"within the second", {"20261229110114"}, ComposeDateTime(2026, 12, 29, 11, 1, 14), "20261229110115"},
+        {"a few seconds behind",
+         {"20261229120205", "20261229120208", "20261229120211"},
+         ComposeDateTime(2026, 12, 29, 12, 2, 8),
+         "20261229120209"},
+        {"far behind", {"20261229130000"}, ComposeDateTime(2025, 6, 1, 8, 0, 0), "20250601080000"},
+        {"far behind onto an old station", {"20240601080000"}, ComposeDateTime(2024, 6, 1, 8, 0, 0), "20240601080001"},
+        {"behind several in a row",
+         {"20261229140300", "20261229140301", "20261229140302", "20261229140303", "20261229140305"},
+         ComposeDateTime(2026, 12, 29, 14, 3, 0),
+         "20261229140304"},
+        {"at the end of a minute", {"20261229150459"}, ComposeDateTime(2026, 12, 29, 15, 4, 59), "20261229150500"},
+        {"at the end of an hour", {"20261229165959"}, ComposeDateTime(2026, 12, 29, 16, 59, 59), "20261229170000"},
+        {"at the end of a day", {"20261228235959"}, ComposeDateTime(2026, 12, 28, 23, 59, 59), "20261229000000"},
+        {"at the end of a month", {"20261130235959"}, ComposeDateTime(2026, 11, 30, 23, 59, 59), "20261201000000"},
+        {"at the end of a year",
+         {"20261231235959", "20270101000000"},
+         ComposeDateTime(2026, 12, 31, 23, 59, 59),
+         "20270101000001"},
+        {"at the end of February", {"20270228235959"}, ComposeDateTime(2027, 2, 28, 23, 59, 59), "20270301000000"},
+        {"at the end of February of a leap year",
+         {"20280228235959"},
+         ComposeDateTime(2028, 2, 28, 23, 59, 59),
+         "20280229000000"},
+    };
+
+    begin();
+    for (const Case& station : cases)
+    {
+        SCOPED_TRACE(station.clock);
+        run(
+            [&]
+            {
+                ODM::DbTransactionC transaction;
+                transaction.Begin();
+                for (const StringC& id : station.held)
+                    job().CreateTechnicalPoint(id, SDI::PointC({1.0, 2.0, 3.0}));
+                transaction.Commit();
+            });
+        measure(kFourPrisms);
+        calculateAndVerify();
+        const GuiPlus::VirtualCalendarC calendar(station.moment);
+        play("key F1", "expect Station and orientation are set", "choose 2");
+        EXPECT_EQ(storedPoints().back()[0], station.id);
+        EXPECT_THAT(log(), HasSubstr(std::string("Station Id: ") + station.id));
+    }
+    EXPECT_THAT(query("SELECT id FROM points GROUP BY id HAVING count(*) > 1"), IsEmpty());
 }
 
 TEST_F(StationSetup, EndsTheSearchPastItsFirstPrismWhenThatHasBeenHidden)

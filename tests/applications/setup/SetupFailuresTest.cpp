@@ -223,5 +223,25 @@ TEST_F(SetupFailure, AnInstrumentThatRefusesTheStationSaysSo)
     leaveAndExpectNothingChanged();
 }
 
+TEST_F(SetupFailure, AStationPointThatTheJobCannotGiveUpAgainIsNamed)
+{
+    begin();
+    measure(kFourPrisms);
+    calculateAndVerify();
+    blockStationStore();
+    // The station point is stored; taking it out again fails.
+    job().FailNext(ODM::DbFault::Commit, 1);
+    play("key F1", "expect Message 6802: Setting position failed. Instrument is not positioned!", "key F1");
+
+    const Table points = storedPoints();
+    ASSERT_EQ(points.size(), 1U);
+    play("expect Message 6802: The job keeps station point " + points[0][0] +
+             ", but the instrument is not positioned on it!",
+         "key F1", "expect Position not set!");
+    EXPECT_THAT(takeAssertions(), ElementsAre("false"));
+    EXPECT_THAT(log(), Not(HasSubstr("Backsight set")));
+    leaveAndExpectNothingChanged();
+}
+
 } // namespace
 } // namespace QDX::Testing
