@@ -109,6 +109,12 @@ double CStepper::remainingAngle() const
     return range - travelled;
 }
 
+void CStepper::goOnFrom(double angle, std::optional<Sight> before)
+{
+    m_currentAngle = Math::WrapAngle(angle);
+    m_previous = before;
+}
+
 double CStepper::stepAngleAt(double slopeDistance) const
 {
     const double step = std::abs(m_step);

@@ -48,13 +48,16 @@ public:
     double tiltedHz() const;
     double tiltedV() const;
 
-private:
     struct Sight
     {
         double angle;
         double distance;
     };
+    /// Goes on from a point measured before as if it had just been: at its angle, and in distance steps after the sight
+    /// that came before it, if any. Finished or not stays as it is.
+    void goOnFrom(double angle, std::optional<Sight> before);
 
+private:
     /// 1 when the angles increase, -1 when they decrease.
     double sense() const;
     double remainingAngle() const;

@@ -183,12 +183,12 @@ CTalVeroMeasState::State CTalVeroMeasState::startMeas()
     // telescope was turned.
     const TPI::MeasDataC telescope = m_owner.currentAngles();
     const auto [hz, v] = stepperDirection().value_or(std::pair(telescope.GetHz(), telescope.GetV()));
-    const CPointCacheMeasurement* held = heldDirection(hz, v);
+    const std::optional<int> held = heldDirection(hz, v);
     if (!held)
         return TMeasState::ApplyDirection;
 
     // The point is stored already: the scan goes on from it with what the profile does not hold yet.
-    m_lastDistance = held->slopeDistance;
+    goOnFrom(*held);
     if (!stepToNewDirection())
     {
         m_owner.showDirectionHeldMessage();
@@ -207,14 +207,50 @@ bool CTalVeroMeasState::stepToNewDirection()
         // The step onto the end may be short: the point just measured is not the end unless nearer than half of it.
         const double stepped = std::abs(std::remainder(m_stepper.currentAngle() - from, Math::kFullCircle));
         const std::optional<std::pair<double, double>> direction = stepperDirection();
-        const CPointCacheMeasurement* held =
-            direction ? heldDirection(direction->first, direction->second, stepped / 2.0) : nullptr;
+        const std::optional<int> held =
+            direction ? heldDirection(direction->first, direction->second, stepped / 2.0) : std::nullopt;
         if (!held)
             return true;
-        // The next step is reckoned from that point as if it had just been measured.
-        m_lastDistance = held->slopeDistance;
+        goOnFrom(*held);
     }
     return false;
+}
+
+void CTalVeroMeasState::goOnFrom(int index)
+{
+    CMeasCache& directions = scan().getMeasCache();
+    const CPointCacheMeasurement& held = *directions.getDirection(index);
+    m_lastDistance = held.slopeDistance;
+    // Distance steps reckon the next point from the last two. Taken from the stored points, that comes to the next
+    // stored point again, and not to a new one a little beside it; a step of an angle comes to it anyway.
+    if (profileSetup().stepMode != StepMode::Distance)
+        return;
+    const std::optional<double> angle = planeAngle(held);
+    if (!angle)
+        return;
+    std::optional<CStepper::Sight> before;
+    if (index > 0)
+    {
+        const CPointCacheMeasurement& previous = *directions.getDirection(index - 1);
+        if (const std::optional<double> previousAngle = planeAngle(previous))
+            before = CStepper::Sight{*previousAngle, previous.slopeDistance};
+    }
+    m_stepper.goOnFrom(*angle, before);
+}
+
+std::optional<double> CTalVeroMeasState::planeAngle(const CPointCacheMeasurement& sight) const
+{
+    if (isHorizontal())
+        return sight.hz;
+    if (m_tilted && !m_planeHz)
+        return std::nullopt;
+    // The plane holds the level line to the right and, leaning back by the tilt, the line towards the crown.
+    const double planeHz = m_tilted ? *m_planeHz : m_owner.currentAngles().GetHz();
+    const double tilt = m_tilted ? profileSetup().tilt : 0.0;
+    const double right = std::sin(sight.v) * std::cos(sight.hz - planeHz);
+    const double back = std::sin(sight.v) * std::sin(sight.hz - planeHz);
+    const double crown = back * std::sin(tilt) + std::cos(sight.v) * std::cos(tilt);
+    return Math::WrapAngle(std::atan2(right, crown));
 }
 
 std::optional<std::pair<double, double>> CTalVeroMeasState::stepperDirection()
@@ -233,7 +269,7 @@ std::optional<std::pair<double, double>> CTalVeroMeasState::stepperDirection()
     return std::pair(m_owner.currentAngles().GetHz(), m_stepper.currentAngle());
 }
 
-const CPointCacheMeasurement* CTalVeroMeasState::heldDirection(double hz, double v, double farthest) const
+std::optional<int> CTalVeroMeasState::heldDirection(double hz, double v, double farthest) const
 {
     CMeasCache& directions = scan().getMeasCache();
     for (int index = 0; index < directions.count(); ++index)
@@ -245,9 +281,9 @@ const CPointCacheMeasurement* CTalVeroMeasState::heldDirection(double hz, double
             continue;
         // Where the profile holds its points closer than this scan steps, a sight between them is a point of its own.
         if (apart < sameDirectionWithin(std::min(step, heldSpacing(index))))
-            return &held;
+            return index;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 double CTalVeroMeasState::heldSpacing(int index) const

@@ -176,6 +176,8 @@ TEST_F(ProfileScan, AScanWithAnEndMeasuresEachDirectionOnceHoweverTheTelescopeCo
     const std::vector<std::string> increasing{"set 4 0"};
     const std::vector<std::string> acrossNorth{"set 4 0", "set 6 390", "set 7 10"};
     const std::vector<std::string> withoutEnd{"set 5 0"};
+    const std::vector<std::string> byDistance{"set 1 1", "set 3 0.25"};
+    const std::vector<std::string> acrossNorthByDistance{"set 1 1", "set 3 0.25", "set 4 0", "set 6 390", "set 7 10"};
     const std::vector<std::string> fromTheStart = aimAndStart("168.1891", "150");
     const std::vector<std::string> stopAtFive{"aim 168.1891 150", "key F1", "stop at 5"};
     const std::vector<std::string> aHairOffToEight{"aim 168.1891 130.01", "key F1", "stop at 8"};
@@ -195,6 +197,13 @@ TEST_F(ProfileScan, AScanWithAnEndMeasuresEachDirectionOnceHoweverTheTelescopeCo
         {"the zenith in another plane", vertical, tube, {}, aimAndStart("250", "0"), 91, 5},
         {"the start in the other face", vertical, tube, {}, aimAndStart("368.1891", "250"), 61, 5},
         {"the zenith in the other face", vertical, tube, {}, aimAndStart("368.1891", "0"), 61, 5},
+        {"by distance, from the start", vertical, tube, byDistance, fromTheStart, 114, 2},
+        {"by distance, a hair before the start", vertical, tube, byDistance, aimAndStart("168.1891", "149.99"), 114, 2},
+        {"by distance, 0.1 gon before the start", vertical, tube, byDistance, aimAndStart("168.1891", "149.9"), 114, 2},
+        {"by distance, in the other face", vertical, tube, byDistance, aimAndStart("368.1891", "250"), 114, 2},
+        {"by distance, tilted", vertical, tilted, byDistance, aimAndStart("168.1891", "149.99"), 114, 2},
+        {"by distance, across north", kHorizontalScan, tube, acrossNorthByDistance, aimAndStart("389.99", "100"), 11,
+         2},
         {"out of the blind zone", vertical, tube, increasing, aimAndStart("168.1891", "200"), 7, 5},
         {"a tilted plane at half the step", vertical, tilted, {}, withStep("2.5", fromTheStart), 121, 2.5},
         {"a tilted plane from its start", vertical, tilted, {}, fromTheStart, 61, 5},
