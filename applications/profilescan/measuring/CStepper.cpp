@@ -109,6 +109,20 @@ double CStepper::remainingAngle() const
     return range - travelled;
 }
 
+void CStepper::goOnFrom(double angle, std::optional<Sight> before)
+{
+    m_currentAngle = Math::WrapAngle(angle);
+    m_previous = before;
+}
+
+double CStepper::stepAngleAt(double slopeDistance) const
+{
+    const double step = std::abs(m_step);
+    if (m_setup.stepMode != StepMode::Distance || slopeDistance <= 0.0)
+        return step;
+    return 2.0 * std::asin(std::min(step / 2.0 / slopeDistance, 1.0));
+}
+
 double CStepper::computeStepAngle(double slopeDistance)
 {
     if (m_setup.stepMode != StepMode::Distance || slopeDistance == 0.0)

@@ -29,6 +29,9 @@ public:
     /// Steps by 1 to 9 tenths of the setup's step, or by all of it for 0. Other values change nothing.
     void setStepFraction(unsigned tenths);
     double currentStep() const { return m_step; }
+    /// The angle of one step from a point at this distance: the step itself, or in distance steps the angle that the
+    /// spacing spans there. Where the distance is unknown, the setting itself, as `step` takes it.
+    double stepAngleAt(double slopeDistance) const;
     /// False when the setup's step is zero.
     bool advances() const { return m_setup.advances(); }
 
@@ -45,13 +48,16 @@ public:
     double tiltedHz() const;
     double tiltedV() const;
 
-private:
     struct Sight
     {
         double angle;
         double distance;
     };
+    /// Goes on from a point measured before as if it had just been: at its angle, and in distance steps after the sight
+    /// that came before it, if any. Finished or not stays as it is.
+    void goOnFrom(double angle, std::optional<Sight> before);
 
+private:
     /// 1 when the angles increase, -1 when they decrease.
     double sense() const;
     double remainingAngle() const;

@@ -67,7 +67,7 @@ void CTalVeroMeasControllerString::OnF3()
     if (isContinuous())
         m_storeNext = m_storeNext || getMainModel()->isMeasuredPointValid();
     else if (!m_busy && m_measurementStored)
-        showStatus(Text::NothingToStore);
+        showStatus(Text::PointStoredAlready);
     else if (!m_busy && requireDistance())
         processMeasuredPoint(/*store=*/true);
 }

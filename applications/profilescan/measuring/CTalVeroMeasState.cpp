@@ -9,7 +9,9 @@
 #include "platform/instrument/SurveyMath.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace QDXApplications
@@ -23,8 +25,31 @@ namespace
 constexpr int kCorrectedAttempts = 4;
 constexpr int kBeforeFirstDirection = -1;
 constexpr double kLevel = Math::kQuarterCircle;
-/// Closer than the telescope can be aimed: a telescope that stands this near a stored direction was not turned since.
-constexpr double kSameDirection = GeoMath::ConvertAngleToRadians(0.001);
+/// A sight nearer than this part of the step to a stored one adds nothing to the profile but the same point again.
+constexpr double kHeldPartOfStep = 0.1;
+/// Closer than the telescope can be aimed: however fine the step, sights this near are one direction.
+constexpr double kAimingAccuracy = GeoMath::ConvertAngleToRadians(0.001);
+
+/// The angle in space between two sights, whichever face and turn of the circles each is read in: at the zenith every
+/// Hz is the same direction, and a zenith angle beyond the half circle looks back over the top.
+double angleBetween(double hz, double v, double otherHz, double otherV)
+{
+    const std::array<double, 3> one{std::sin(v) * std::sin(hz), std::sin(v) * std::cos(hz), std::cos(v)};
+    const std::array<double, 3> other{std::sin(otherV) * std::sin(otherHz), std::sin(otherV) * std::cos(otherHz),
+                                      std::cos(otherV)};
+    // Sine and cosine together keep the small angles that matter here exact.
+    const double across = std::hypot(one[1] * other[2] - one[2] * other[1], one[2] * other[0] - one[0] * other[2],
+                                     one[0] * other[1] - one[1] * other[0]);
+    const double along = one[0] * other[0] + one[1] * other[1] + one[2] * other[2];
+    return std::atan2(across, along);
+}
+
+/// How near a sight must come to a stored one to be that direction, for a step of this angle. Never as far as half
+/// the step, or a fine step would take each point just measured for the next.
+double sameDirectionWithin(double stepAngle)
+{
+    return std::min(std::max(kHeldPartOfStep * stepAngle, kAimingAccuracy), stepAngle / 2.0);
+}
 
 } // namespace
 
@@ -154,13 +179,16 @@ CTalVeroMeasState::State CTalVeroMeasState::startMeas()
     m_stepper.setEndAngle(profileSetup().endAngle, profileSetup().stopAtEnd);
     if (m_parallel)
         return TMeasState::ApplyDirection;
+    // What counts is where the scan will aim, which out of the blind zone or in a tilted plane is not where the
+    // telescope was turned.
     const TPI::MeasDataC telescope = m_owner.currentAngles();
-    const CPointCacheMeasurement* held = heldDirection(telescope.GetHz(), telescope.GetV(), kSameDirection);
+    const auto [hz, v] = stepperDirection().value_or(std::pair(telescope.GetHz(), telescope.GetV()));
+    const std::optional<int> held = heldDirection(hz, v);
     if (!held)
         return TMeasState::ApplyDirection;
 
     // The point is stored already: the scan goes on from it with what the profile does not hold yet.
-    m_lastDistance = held->slopeDistance;
+    goOnFrom(*held);
     if (!stepToNewDirection())
     {
         m_owner.showDirectionHeldMessage();
@@ -176,19 +204,53 @@ bool CTalVeroMeasState::stepToNewDirection()
         // A scan without an end goes round again over what it measured; one with an end passes over what it holds.
         if (!profileSetup().stopAtEnd)
             return true;
-        // A step finer than the telescope can be aimed must not take the points just measured for the next ones:
-        // only a point nearer than half the step is this direction.
+        // The step onto the end may be short: the point just measured is not the end unless nearer than half of it.
         const double stepped = std::abs(std::remainder(m_stepper.currentAngle() - from, Math::kFullCircle));
-        const double sameDirection = std::min(kSameDirection, stepped / 2);
         const std::optional<std::pair<double, double>> direction = stepperDirection();
-        const CPointCacheMeasurement* held =
-            direction ? heldDirection(direction->first, direction->second, sameDirection) : nullptr;
+        const std::optional<int> held =
+            direction ? heldDirection(direction->first, direction->second, stepped / 2.0) : std::nullopt;
         if (!held)
             return true;
-        // The next step is reckoned from that point as if it had just been measured.
-        m_lastDistance = held->slopeDistance;
+        goOnFrom(*held);
     }
     return false;
+}
+
+void CTalVeroMeasState::goOnFrom(int index)
+{
+    CMeasCache& directions = scan().getMeasCache();
+    const CPointCacheMeasurement& held = *directions.getDirection(index);
+    m_lastDistance = held.slopeDistance;
+    // Distance steps reckon the next point from the last two. Taken from the stored points, that comes to the next
+    // stored point again, and not to a new one a little beside it; a step of an angle comes to it anyway.
+    if (profileSetup().stepMode != StepMode::Distance)
+        return;
+    const std::optional<double> angle = planeAngle(held);
+    if (!angle)
+        return;
+    std::optional<CStepper::Sight> before;
+    if (index > 0)
+    {
+        const CPointCacheMeasurement& previous = *directions.getDirection(index - 1);
+        if (const std::optional<double> previousAngle = planeAngle(previous))
+            before = CStepper::Sight{*previousAngle, previous.slopeDistance};
+    }
+    m_stepper.goOnFrom(*angle, before);
+}
+
+std::optional<double> CTalVeroMeasState::planeAngle(const CPointCacheMeasurement& sight) const
+{
+    if (isHorizontal())
+        return sight.hz;
+    if (m_tilted && !m_planeHz)
+        return std::nullopt;
+    // The plane holds the level line to the right and, leaning back by the tilt, the line towards the crown.
+    const double planeHz = m_tilted ? *m_planeHz : m_owner.currentAngles().GetHz();
+    const double tilt = m_tilted ? profileSetup().tilt : 0.0;
+    const double right = std::sin(sight.v) * std::cos(sight.hz - planeHz);
+    const double back = std::sin(sight.v) * std::sin(sight.hz - planeHz);
+    const double crown = back * std::sin(tilt) + std::cos(sight.v) * std::cos(tilt);
+    return Math::WrapAngle(std::atan2(right, crown));
 }
 
 std::optional<std::pair<double, double>> CTalVeroMeasState::stepperDirection()
@@ -207,16 +269,37 @@ std::optional<std::pair<double, double>> CTalVeroMeasState::stepperDirection()
     return std::pair(m_owner.currentAngles().GetHz(), m_stepper.currentAngle());
 }
 
-const CPointCacheMeasurement* CTalVeroMeasState::heldDirection(double hz, double v, double within) const
+std::optional<int> CTalVeroMeasState::heldDirection(double hz, double v, double farthest) const
 {
     CMeasCache& directions = scan().getMeasCache();
     for (int index = 0; index < directions.count(); ++index)
     {
         const CPointCacheMeasurement& held = *directions.getDirection(index);
-        if (std::abs(std::remainder(hz - held.hz, Math::kFullCircle)) < within && std::abs(v - held.v) < within)
-            return &held;
+        const double step = m_stepper.stepAngleAt(held.slopeDistance);
+        const double apart = angleBetween(hz, v, held.hz, held.v);
+        if (apart >= std::min(sameDirectionWithin(step), farthest))
+            continue;
+        // Where the profile holds its points closer than this scan steps, a sight between them is a point of its own.
+        if (apart < sameDirectionWithin(std::min(step, heldSpacing(index))))
+            return index;
     }
-    return nullptr;
+    return std::nullopt;
+}
+
+double CTalVeroMeasState::heldSpacing(int index) const
+{
+    CMeasCache& directions = scan().getMeasCache();
+    const CPointCacheMeasurement& held = *directions.getDirection(index);
+    double spacing = std::numeric_limits<double>::infinity();
+    for (int other = 0; other < directions.count(); ++other)
+    {
+        const CPointCacheMeasurement& neighbour = *directions.getDirection(other);
+        const double apart = angleBetween(held.hz, held.v, neighbour.hz, neighbour.v);
+        // A single point measured again where the profile has one already is that point, not its neighbour.
+        if (apart >= kAimingAccuracy)
+            spacing = std::min(spacing, apart);
+    }
+    return spacing;
 }
 
 void CTalVeroMeasState::applyDirection()

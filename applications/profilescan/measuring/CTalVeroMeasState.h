@@ -4,6 +4,7 @@
 #include "applications/profilescan/measuring/CStepper.h"
 #include "applications/profilescan/measuring/TMeasState.h"
 
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -72,11 +73,22 @@ private:
     double telescopeAngle() const;
     /// The telescope is still where a tilted scan left it, at a V that differs from the angle in the plane.
     bool isOnTiltedSight() const;
-    /// The point of the profile stored within so many radians of this direction of the telescope, or null.
-    const CPointCacheMeasurement* heldDirection(double hz, double v, double within) const;
+    /// The index in the measurement cache of the point that this direction of the telescope measured already: one
+    /// nearer in space than a tenth of the step, or of the spacing of the profile's points there where that is finer,
+    /// and nearer than `farthest` radians.
+    std::optional<int> heldDirection(double hz, double v,
+                                     double farthest = std::numeric_limits<double>::infinity()) const;
+    /// Radians from the stored point at this index of the measurement cache to the nearest other one; infinite for a
+    /// point alone.
+    double heldSpacing(int index) const;
     /// Where the telescope will point at the stepper's angle, Hz and V; unknown in a tilted plane before its first
     /// sight.
     std::optional<std::pair<double, double>> stepperDirection();
+    /// Takes the stored point at this index of the measurement cache as the one just measured.
+    void goOnFrom(int index);
+    /// Where a stored sight lies in the plane of the profile, as the stepper counts; unknown in a tilted plane before
+    /// its first sight.
+    std::optional<double> planeAngle(const CPointCacheMeasurement& sight) const;
     /// On to the next direction that the profile does not hold yet. False when the range has none left.
     bool stepToNewDirection();
     /// The cached direction that the parallel has come to, or null.

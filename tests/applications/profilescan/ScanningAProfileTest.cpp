@@ -1,6 +1,8 @@
 #include "platform/base/Angles.h"
 #include "tests/applications/profilescan/ScanTest.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace QDX::Testing
@@ -123,6 +125,129 @@ TEST_F(ProfileScan, AStepFinerThanTheTelescopeIsAimedMeasuresEveryDirection)
     begin();
     scanProfile("set 4 0", "set 6 100", "set 7 100.01", "set 2 0.0005");
     EXPECT_THAT(storedPoints(), SizeIs(21));
+}
+
+/// The smallest angle between the lines of sight of any two points, seen from the station. gon.
+double narrowestAngle(const std::vector<ScanPoint>& points, const ScanPoint& station)
+{
+    double narrowest = 400.0;
+    for (std::size_t one = 0; one < points.size(); ++one)
+        for (std::size_t other = one + 1; other < points.size(); ++other)
+        {
+            const std::array<double, 3> a{points[one].east - station.east, points[one].north - station.north,
+                                          points[one].height - station.height};
+            const std::array<double, 3> b{points[other].east - station.east, points[other].north - station.north,
+                                          points[other].height - station.height};
+            const double across =
+                std::hypot(a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]);
+            const double along = a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+            narrowest = std::min(narrowest, GeoMath::ConvertAngleToGon(std::atan2(across, along)));
+        }
+    return narrowest;
+}
+
+TEST_F(ProfileScan, AScanWithAnEndMeasuresEachDirectionOnceHoweverTheTelescopeComesToIt)
+{
+    struct Case
+    {
+        const char* what;
+        const char* scanType;
+        const char* stage;
+        /// The settings of the first scan.
+        std::vector<std::string> first;
+        /// After it; "stop at N" lets a scan without an end run until the position holds N points.
+        std::vector<std::string> again;
+        std::size_t points;
+        /// gon. No two lines of sight may be nearer than a tenth of it.
+        double step;
+        std::vector<std::string> startFirst{"key F1", "wait"};
+    };
+    const auto aimAndStart = [](const char* hz, const char* v) {
+        return std::vector<std::string>{std::string("aim ") + hz + " " + v, "key F1", "wait"};
+    };
+    const auto withStep = [](const char* step, std::vector<std::string> then)
+    {
+        then.insert(then.begin(), {"key F3", std::string("set 2 ") + step, "key F1"});
+        return then;
+    };
+    const char* vertical = "set 2 0";
+    const char* tube = "Excavation";
+    const char* tilted = "Inner lining";
+    const std::vector<std::string> increasing{"set 4 0"};
+    const std::vector<std::string> acrossNorth{"set 4 0", "set 6 390", "set 7 10"};
+    const std::vector<std::string> withoutEnd{"set 5 0"};
+    const std::vector<std::string> byDistance{"set 1 1", "set 3 0.25"};
+    const std::vector<std::string> acrossNorthByDistance{"set 1 1", "set 3 0.25", "set 4 0", "set 6 390", "set 7 10"};
+    const std::vector<std::string> fromTheStart = aimAndStart("168.1891", "150");
+    const std::vector<std::string> stopAtFive{"aim 168.1891 150", "key F1", "stop at 5"};
+    const std::vector<std::string> aHairOffToEight{"aim 168.1891 130.01", "key F1", "stop at 8"};
+    const std::vector<Case> cases{
+        {"half the step, through the zenith", vertical, tube, {}, withStep("2.5", fromTheStart), 121, 2.5},
+        {"a step that is no part of the first", vertical, tube, {}, withStep("2", fromTheStart), 181, 2},
+        {"a coarser step", vertical, tube, {}, withStep("10", fromTheStart), 61, 10},
+        {"a coarse step between two", vertical, tube, {}, withStep("130", aimAndStart("168.1891", "147")), 64, 5},
+        {"a hair before the start", vertical, tube, {}, aimAndStart("168.1891", "149.99"), 61, 5},
+        {"a hair after the start", vertical, tube, {}, aimAndStart("168.1891", "150.01"), 61, 5},
+        {"a fiftieth of a step off", vertical, tube, {}, aimAndStart("168.1891", "149.9"), 61, 5},
+        {"nearly a tenth of a step off", vertical, tube, {}, aimAndStart("168.1891", "149.6"), 61, 5},
+        {"more than a tenth of a step off", vertical, tube, {}, aimAndStart("168.1891", "149.4"), 121, 5},
+        {"half a step off", vertical, tube, {}, aimAndStart("168.1891", "147.5"), 121, 5},
+        {"a hair off in Hz", vertical, tube, {}, aimAndStart("168.2", "150"), 61, 5},
+        {"half a step off in Hz, held near the zenith", vertical, tube, {}, aimAndStart("170.6891", "150"), 117, 5},
+        {"the zenith in another plane", vertical, tube, {}, aimAndStart("250", "0"), 91, 5},
+        {"the start in the other face", vertical, tube, {}, aimAndStart("368.1891", "250"), 61, 5},
+        {"the zenith in the other face", vertical, tube, {}, aimAndStart("368.1891", "0"), 61, 5},
+        {"by distance, from the start", vertical, tube, byDistance, fromTheStart, 114, 2},
+        {"by distance, a hair before the start", vertical, tube, byDistance, aimAndStart("168.1891", "149.99"), 114, 2},
+        {"by distance, 0.1 gon before the start", vertical, tube, byDistance, aimAndStart("168.1891", "149.9"), 114, 2},
+        {"by distance, in the other face", vertical, tube, byDistance, aimAndStart("368.1891", "250"), 114, 2},
+        {"by distance, tilted", vertical, tilted, byDistance, aimAndStart("168.1891", "149.99"), 114, 2},
+        {"by distance, across north", kHorizontalScan, tube, acrossNorthByDistance, aimAndStart("389.99", "100"), 11,
+         2},
+        {"out of the blind zone", vertical, tube, increasing, aimAndStart("168.1891", "200"), 7, 5},
+        {"a tilted plane at half the step", vertical, tilted, {}, withStep("2.5", fromTheStart), 121, 2.5},
+        {"a tilted plane from its start", vertical, tilted, {}, fromTheStart, 61, 5},
+        {"across north at half the step", kHorizontalScan, tube, acrossNorth,
+         withStep("2.5", aimAndStart("390", "100")), 9, 2.5},
+        {"a hair before north", kHorizontalScan, tube, acrossNorth, aimAndStart("399.99", "100"), 5, 5},
+        {"without an end, a hair off", vertical, tube, withoutEnd, aHairOffToEight, 8, 5, stopAtFive},
+        {"without an end, where it stopped", vertical, tube, withoutEnd, {"key F1", "stop at 8"}, 8, 5, stopAtFive},
+    };
+
+    setUpStation();
+    loadProjectForScanning();
+    int position = 0;
+    for (const Case& test : cases)
+    {
+        const std::string prefix = "KRB_" + std::to_string(++position) + "_";
+        const auto playAll = [&](const std::vector<std::string>& lines)
+        {
+            for (const std::string& line : lines)
+            {
+                if (line.starts_with("stop at "))
+                {
+                    const std::size_t count = std::stoul(line.substr(8));
+                    while (storedPoints(prefix).size() < count && instrument().IsBusy())
+                        play("wait 100");
+                    play("key F1", "wait");
+                }
+                else
+                    play(line);
+            }
+        };
+        configure(test.scanType);
+        chooseStage(test.stage);
+        play("choose 3", "wait", "key F3", "set 1 0", "set 2 5", "set 4 1", "set 5 1", "set 6 150", "set 7 250");
+        playAll(test.first);
+        play("key F1", "wait");
+        playAll(test.startFirst);
+        playAll(test.again);
+
+        const Points points = storedPoints(prefix);
+        EXPECT_THAT(points, SizeIs(test.points)) << test.what;
+        EXPECT_GE(narrowestAngle(points, trueStation()), test.step / 10) << test.what;
+        play("key Esc");
+    }
 }
 
 TEST_F(ProfileScan, GoesOnFromWhereTheTelescopeWasTurnedInAPause)

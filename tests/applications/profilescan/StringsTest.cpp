@@ -40,7 +40,7 @@ TEST_F(Strings, StoreWhatWasMeasuredOnlyWhenAskedAndOnlyWhereTheTelescopeStillPo
     EXPECT_THAT(storedPoints(), IsEmpty());
     EXPECT_EQ(caption(Key::F11), "");
 
-    play("key F3", "expect 1 point stored", "aim 168.1891 50", "key F3", "expect No point stored");
+    play("key F3", "expect 1 point stored", "aim 168.1891 50", "key F3", "expect already stored");
     play("key F1", "key F1", "key F3", "key F4", "wait", "expect 2 points stored");
 
     EXPECT_THAT(storedPoints(), Pointwise(IsWithin(0.005), {rightWall(), trueScan()[20]}));
@@ -49,9 +49,39 @@ TEST_F(Strings, StoreWhatWasMeasuredOnlyWhenAskedAndOnlyWhereTheTelescopeStillPo
 
 TEST_F(Strings, StoreNoMeasurementTwice)
 {
-    play("key F1", "wait", "key F3", "expect No point stored", "aim 168.1891 50", "key F2", "wait");
-    play("key F3", "expect 2 points stored", "key F3", "expect No point stored");
+    play("key F1", "wait", "key F3", "expect already stored", "aim 168.1891 50", "key F2", "wait");
+    play("key F3", "expect 2 points stored", "key F3", "expect already stored");
     EXPECT_THAT(storedPoints(), Pointwise(IsWithin(0.005), {rightWall(), trueScan()[20]}));
+}
+
+TEST_F(Strings, StoringAPointAgainSaysThatItIsStoredAlready)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<std::string> keys;
+    };
+    const std::vector<Case> cases{
+        {"measured and stored", {"key F1", "wait"}},
+        {"stored after it was measured", {"key F2", "wait", "key F3"}},
+        {"stored, and the telescope turned since", {"key F1", "wait", "aim 168.1891 50"}},
+        {"stored in the position before", {"key F1", "wait", "key F11"}},
+        {"stored while measuring continuously",
+         {"key F4", kContinuous, "key F1", "key F1", "wait 3000", "key F5", "wait", "key F4", "set 2 0", "key F1"}},
+    };
+    for (const Case& test : cases)
+    {
+        play(kAimAtRightWall);
+        for (const std::string& line : test.keys)
+            play(line);
+        const std::size_t stored = storedPoints().size();
+        play("key F3", "expect This point is already stored. Measure again to store another.", "key F3");
+        EXPECT_THAT(storedPoints(), SizeIs(stored)) << test.what;
+    }
+    // A new measurement is a point of its own.
+    const std::size_t stored = storedPoints().size();
+    play("key F2", "wait", "key F3", "expect Point stored");
+    EXPECT_THAT(storedPoints(), SizeIs(stored + 1));
 }
 
 TEST_F(Strings, ARemarkServesOnePointAndNewBeginsAPosition)
