@@ -181,8 +181,8 @@ std::vector<TubeAxis::RereadElement> TubeAxis::rereadElements() const
         }
         else if (readings[i] == Reading::LeftOut)
         {
-            // A straight laid across the place of an element that cannot be computed is that element only where the
-            // plan still runs through both starts.
+            // Without it the next element is laid on from the end of the one before; the axis holds only where it
+            // still runs through the starts of both.
             const HorizontalAlignmentElement* next = nextBeyond(i, isNotKept);
             breaksTheAxis = element.length() < 0.0 || next == nullptr || !passesThroughStartOf(element) ||
                             !passesThroughStartOf(*next);
