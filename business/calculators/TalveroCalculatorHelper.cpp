@@ -25,8 +25,10 @@ std::shared_ptr<const TheoreticalProfile> require(std::shared_ptr<const Theoreti
     return profile;
 }
 
-/// Metres. Far beyond any point an instrument measures; beyond it a double no longer holds the millimetre, and a point
-/// far outside the profile could come out inside it.
+/// Metres. Far beyond any point an instrument measures, and far short of where the profile calculator goes wrong. The
+/// millimetre is not what sets it: a double holds that up to about 9e12 m. But from about 1e16 m on, the rounding of an
+/// offset outgrows the profile itself, so that a point far outside it comes out inside, and from about 1e154 m on the
+/// squares of the offsets overflow and the distance comes out as 0.
 constexpr double kFarthest = 1e9;
 
 /// The profile calculator answers zeros for a point that is not a number, which would pass for a point on the design

@@ -2,6 +2,7 @@
 
 #include "business/file/EnumTexts.h"
 #include "business/model/ShaftAxis.h"
+#include "business/model/TubeAxis.h"
 #include "business/util/FileHelper.h"
 #include "calculations/geometry/RadiusShortfall.h"
 #include "calculations/geometry/Utilities.h"
@@ -107,21 +108,50 @@ std::shared_ptr<VerticalAlignmentElement> readVerticalElement(const Object& obje
         object.metres(Json::VERAL_HEIGHT), object.number(Json::VERAL_RADIUS));
 }
 
+const char* whyItBreaks(const TubeAxis::RereadElement& reread)
+{
+    if (reread.element->length() < 0.0)
+        return "has a negative length";
+    return reread.reading == TubeAxis::Reading::LeftOut ? "cannot be computed" : "does not end where the next begins";
+}
+
+void traceReading(const HorizontalAlignmentElement& element, TubeAxis::Reading reading)
+{
+    const double stationing = element.startStationing();
+    switch (reading)
+    {
+    case TubeAxis::Reading::Straight:
+        Utilities::TracePrintf("Read the alignment element at stationing %.3f as a straight", stationing);
+        return;
+    case TubeAxis::Reading::Arc:
+        Utilities::TracePrintf("Read the alignment element at stationing %.3f as an arc of radius %.3f", stationing,
+                               element.startRadius());
+        return;
+    case TubeAxis::Reading::Nothing:
+        Utilities::TracePrintf("Left out the alignment element at stationing %.3f: it has no length", stationing);
+        return;
+    case TubeAxis::Reading::LeftOut:
+        Utilities::TracePrintf("Left out the alignment element at stationing %.3f: the axis runs on without it",
+                               stationing);
+        return;
+    }
+}
+
 std::shared_ptr<IAxis> readTubeHeadingAxis(const Object& object)
 {
     auto axis = std::make_shared<TubeAxis>();
     axis->name(object.text(Json::NAME));
     axis->horizontalAlignment(object.list(Json::HORIZONTAL_ALIGNMENT, readHorizontalElement));
     axis->verticalAlignment(object.list(Json::VERTICAL_ALIGNMENT, readVerticalElement));
-    const auto leftOut = axis->leftOutElements();
-    for (const auto& [element, breaksTheAxis] : leftOut)
+    const auto reread = axis->rereadElements();
+    for (const auto& element : reread)
     {
-        if (breaksTheAxis)
-            refuse("the alignment element at stationing %.3f cannot be computed", element->startStationing());
+        if (element.breaksTheAxis)
+            refuse("the alignment element at stationing %.3f %s", element.element->startStationing(),
+                   whyItBreaks(element));
     }
-    for (const auto& gap : leftOut)
-        Utilities::TracePrintf("Left out the alignment element at stationing %.3f: the axis runs on without it",
-                               gap.element->startStationing());
+    for (const auto& [element, reading, breaksTheAxis] : reread)
+        traceReading(*element, reading);
     return axis;
 }
 

@@ -50,6 +50,10 @@ try
     const auto end = section.endProfile();
     if (start->id() == end->id())
         return start;
+    // A section of no length has nowhere to pass from one profile to the other, so it has none. The morpher would
+    // refuse it by throwing, which it keeps for calling code that is wrong.
+    if (!(section.startStationing() < section.endStationing()))
+        return nullptr;
 
     const QDX::Calculations::ThProfileMorpher morpher(start->profileDefinition(), end->profileDefinition(),
                                                       section.startStationing(), section.endStationing());

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace QDXApplicationsBusiness
@@ -55,64 +55,141 @@ bool add(AxisDefinition& axis, const VerticalAlignmentElement& element)
     throw std::runtime_error("invalid vertical alignment type");
 }
 
-} // namespace
-
-std::shared_ptr<AxisDefinition> TubeAxis::axisDefinition() const
+/// How the element is read, or none where it is read as written. Design programs write a straight as an arc without a
+/// radius or as a transition from straight to straight, and an arc as a transition that changes no radius; the
+/// calculations, which take each as it is written, cannot compute those.
+std::optional<TubeAxis::Reading> readingOf(const HorizontalAlignmentElement& element)
 {
-    std::shared_ptr<AxisDefinition> axis = AxisDefinitionFactory::createHoralVeralAxis();
-    for (const auto& element : m_horizontalAlignment)
-        add(*axis, *element);
-    for (const auto& element : m_verticalAlignment)
-        add(*axis, *element);
-    return axis;
+    using enum HorizontalAlignmentType;
+    const HorizontalAlignmentType type = element.type();
+    if (type != Straight && type != Arc && type != Clothoid)
+        throw std::runtime_error("invalid horizontal alignment type");
+    if (element.length() == 0.0)
+        return TubeAxis::Reading::Nothing;
+    if (type == Arc && element.startRadius() == 0.0)
+        return TubeAxis::Reading::Straight;
+    if (type == Clothoid && element.startRadius() == element.endRadius())
+        return element.startRadius() == 0.0 ? TubeAxis::Reading::Straight : TubeAxis::Reading::Arc;
+    return std::nullopt;
 }
 
-std::vector<TubeAxis::LeftOutElement> TubeAxis::leftOutElements() const
+HorizontalAlignmentElement drawn(const HorizontalAlignmentElement& element, std::optional<TubeAxis::Reading> reading)
 {
-    const std::shared_ptr<AxisDefinition> plan = AxisDefinitionFactory::createHoralVeralAxis();
-    std::vector<bool> isLeftOut;
-    for (const auto& element : m_horizontalAlignment)
-        isLeftOut.push_back(!add(*plan, *element));
-    if (std::ranges::none_of(isLeftOut, std::identity()))
-        return {};
+    const auto as = [&](HorizontalAlignmentType type, double radius)
+    {
+        return HorizontalAlignmentElement(type, element.startStationing(), element.startEast(), element.startNorth(),
+                                          element.startAzimuth(), radius, radius, element.length());
+    };
+    if (reading == TubeAxis::Reading::Straight)
+        return as(HorizontalAlignmentType::Straight, 0.0);
+    if (reading == TubeAxis::Reading::Arc)
+        return as(HorizontalAlignmentType::Arc, element.startRadius());
+    return element;
+}
 
-    // A level gradient under the whole plan, so that the plan can be looked at wherever it runs.
+/// Adds each element of the plan as what it draws; gives for each how it was read.
+std::vector<std::optional<TubeAxis::Reading>> addPlan(AxisDefinition& axis, const TubeAxis::HorizontalElements& plan)
+{
+    std::vector<std::optional<TubeAxis::Reading>> readings;
+    for (const auto& element : plan)
+    {
+        std::optional<TubeAxis::Reading> reading = readingOf(*element);
+        if (reading != TubeAxis::Reading::Nothing && !add(axis, drawn(*element, reading)))
+            reading = TubeAxis::Reading::LeftOut;
+        readings.push_back(reading);
+    }
+    return readings;
+}
+
+/// A level gradient under the whole of these elements, so that their plan can be looked at wherever it runs.
+void addLevelGradientUnder(AxisDefinition& axis, const TubeAxis::HorizontalElements& plan)
+{
     double first = std::numeric_limits<double>::infinity();
     double last = -first;
-    for (const auto& element : m_horizontalAlignment)
+    for (const auto& element : plan)
     {
         const double end = element->startStationing() + element->length();
         first = std::min({first, element->startStationing(), end});
         last = std::max({last, element->startStationing(), end});
     }
-    plan->addVeralPointKink(first, 0.0);
-    plan->addVeralPointKink(last, 0.0);
+    axis.addVeralPointKink(first, 0.0);
+    axis.addVeralPointKink(last, 0.0);
+}
+
+bool isAtStartOf(const AxisCalculator& onPlan, double stationing, const HorizontalAlignmentElement& element)
+{
+    ENHPoint point;
+    return onPlan.axisPointToEnhPoint(AxisPoint(stationing, 0.0, 0.0), point,
+                                      /*perpendicular=*/false, /*withTransverseSlope=*/false) &&
+           std::hypot(point.east - element.startEast(), point.north - element.startNorth()) <=
+               QDX::Calculations::kSameJoint;
+}
+
+/// Whether the element, drawn on its own from its own start, ends at the start of the next.
+bool endsAtStartOf(const HorizontalAlignmentElement& element, const HorizontalAlignmentElement& next)
+{
+    const std::shared_ptr<AxisDefinition> alone = AxisDefinitionFactory::createHoralVeralAxis();
+    add(*alone, element);
+    addLevelGradientUnder(*alone, {std::make_shared<HorizontalAlignmentElement>(element)});
+    return isAtStartOf(AxisCalculator(alone), element.startStationing() + element.length(), next);
+}
+
+} // namespace
+
+std::shared_ptr<AxisDefinition> TubeAxis::axisDefinition() const
+{
+    std::shared_ptr<AxisDefinition> axis = AxisDefinitionFactory::createHoralVeralAxis();
+    addPlan(*axis, m_horizontalAlignment);
+    for (const auto& element : m_verticalAlignment)
+        add(*axis, *element);
+    return axis;
+}
+
+std::vector<TubeAxis::RereadElement> TubeAxis::rereadElements() const
+{
+    const std::shared_ptr<AxisDefinition> plan = AxisDefinitionFactory::createHoralVeralAxis();
+    const std::vector<std::optional<Reading>> readings = addPlan(*plan, m_horizontalAlignment);
+    if (std::ranges::none_of(readings, [](const auto& reading) { return reading.has_value(); }))
+        return {};
+
+    addLevelGradientUnder(*plan, m_horizontalAlignment);
     const AxisCalculator onPlan(plan);
     const auto passesThroughStartOf = [&](const HorizontalAlignmentElement& element)
+    { return isAtStartOf(onPlan, element.startStationing(), element); };
+    const auto nextBeyond = [&](std::size_t index, auto isPassedOver)
     {
-        ENHPoint point;
-        return onPlan.axisPointToEnhPoint(AxisPoint(element.startStationing(), 0.0, 0.0), point,
-                                          /*perpendicular=*/false, /*withTransverseSlope=*/false) &&
-               std::hypot(point.east - element.startEast(), point.north - element.startNorth()) <=
-                   QDX::Calculations::kSameJoint;
+        std::size_t next = index + 1;
+        while (next < readings.size() && isPassedOver(readings[next]))
+            ++next;
+        return next < readings.size() ? m_horizontalAlignment[next].get() : nullptr;
     };
+    const auto drawsNothing = [](const std::optional<Reading>& reading) { return reading == Reading::Nothing; };
+    const auto isNotKept = [](const std::optional<Reading>& reading)
+    { return reading == Reading::Nothing || reading == Reading::LeftOut; };
 
-    // A straight laid across the place of a straight written in other words is that straight itself.
-    std::vector<LeftOutElement> leftOut;
+    std::vector<RereadElement> reread;
     for (std::size_t i = 0; i < m_horizontalAlignment.size(); ++i)
     {
-        if (!isLeftOut[i])
+        if (!readings[i])
             continue;
         const HorizontalAlignmentElement& element = *m_horizontalAlignment[i];
-        std::size_t next = i + 1;
-        while (next < m_horizontalAlignment.size() && isLeftOut[next])
-            ++next;
-        const bool isBridged =
-            element.length() == 0.0 || (next < m_horizontalAlignment.size() && passesThroughStartOf(element) &&
-                                        passesThroughStartOf(*m_horizontalAlignment[next]));
-        leftOut.push_back({m_horizontalAlignment[i], !isBridged});
+        bool breaksTheAxis = false;
+        if (readings[i] == Reading::Straight || readings[i] == Reading::Arc)
+        {
+            const HorizontalAlignmentElement* next = nextBeyond(i, drawsNothing);
+            breaksTheAxis = next != nullptr && !endsAtStartOf(drawn(element, readings[i]), *next);
+        }
+        else if (readings[i] == Reading::LeftOut)
+        {
+            // Without it the next element is laid on from the end of the one before; the axis holds only where it
+            // still runs through the starts of both.
+            const HorizontalAlignmentElement* next = nextBeyond(i, isNotKept);
+            breaksTheAxis = element.length() < 0.0 || next == nullptr || !passesThroughStartOf(element) ||
+                            !passesThroughStartOf(*next);
+        }
+        reread.push_back({m_horizontalAlignment[i], *readings[i], breaksTheAxis});
     }
-    return leftOut;
+    return reread;
 }
 
 } // namespace QDXApplicationsBusiness

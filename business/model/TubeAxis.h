@@ -26,21 +26,37 @@ public:
 
     bool isShaft() const override { return false; }
 
-    /// Leaves out an element that cannot be computed. Throws for an element type outside its enumeration.
+    /// Reads each element of the plan as what it draws (see `Reading`) and leaves out one that cannot be computed.
+    /// Throws for an element type outside its enumeration.
     std::shared_ptr<QDX::Calculations::AxisDefinition> axisDefinition() const override;
 
-    /// An element of the plan that cannot be computed, such as a straight written as an arc without a radius.
-    struct LeftOutElement
+    /// What is made of an element of the plan that its file writes in other words than what it draws.
+    enum class Reading
+    {
+        /// An arc without a radius, or a transition from straight to straight.
+        Straight,
+        /// A transition between equal radii.
+        Arc,
+        /// An element of no length draws nothing; it neither starts the axis nor moves it.
+        Nothing,
+        /// It cannot be computed, as a transition between radii of opposite sense, or it has a negative length.
+        LeftOut,
+    };
+
+    /// An element of the plan read otherwise than written, or left out.
+    struct RereadElement
     {
         std::shared_ptr<HorizontalAlignmentElement> element;
-        /// Without it the next segment is laid across its place, and the axis would run where nobody designed it.
-        /// Not so for an element of no length, nor where the plan still runs through the element's start and through
-        /// the start of the next element that it keeps, each to within a joint's tolerance.
+        Reading reading = Reading::LeftOut;
+        /// The next element is laid on from where this one ends, not from its own start, so the axis would jump
+        /// where the element so read does not end within a joint's tolerance of the start of the next element that
+        /// draws something. One left out breaks the axis unless the plan still runs through its start and through
+        /// the start of the next element that it keeps; one of negative length always does.
         bool breaksTheAxis = false;
     };
 
-    /// The elements that `axisDefinition` leaves out, in the order of the plan.
-    std::vector<LeftOutElement> leftOutElements() const;
+    /// The elements that `axisDefinition` reads otherwise than written or leaves out, in the order of the plan.
+    std::vector<RereadElement> rereadElements() const;
 
 private:
     HorizontalElements m_horizontalAlignment;

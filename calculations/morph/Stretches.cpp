@@ -131,6 +131,9 @@ bool dividesOneCircle(const MorphSegment& before, const MorphSegment& after)
 
 std::vector<MorphSegment> joinedStretches(const std::vector<MorphSegment>& segments)
 {
+    // An empty outline has no corner, yet it is no circle either.
+    if (segments.empty())
+        return segments;
     const int count = static_cast<int>(segments.size());
     const auto at = [&](int index) -> const MorphSegment& { return segments[index % count]; };
     const auto isCorner = [&](int vertex) { return !continues(at(vertex + count - 1), at(vertex)); };

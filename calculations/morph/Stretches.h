@@ -21,7 +21,7 @@ bool dividesOneCircle(const MorphSegment& before, const MorphSegment& after);
 ///
 /// The engine pairs the profiles by their vertices, so a vertex that only divides a line or a circle would move the
 /// morphed profile, though it changes nothing of the outline. A stretch whose vertices do not all lie within the
-/// drawing tolerance of it stays as it was drawn.
+/// drawing tolerance of it stays as it was drawn. An empty outline stays empty.
 std::vector<MorphSegment> joinedStretches(const std::vector<MorphSegment>& segments);
 
 } // namespace QDX::Calculations::Morph

@@ -1,8 +1,10 @@
 #include "business/file/JsonExportProject.h"
 #include "business/model/TubeAxis.h"
 #include "business/project/ProjectHelper.h"
+#include "calculations/axis/AxisDefinitionFactory.h"
 #include "gmock/gmock.h"
 #include "platform/base/Trace.h"
+#include "tests/support/AxisMatchers.h"
 #include "tests/support/SampleProjects.h"
 
 #include <nlohmann/json.hpp>
@@ -37,26 +39,117 @@ struct Edit
     json value;
 };
 
-/// The sample tunnel's plan with its first straight in three pieces, the middle one changed by `middle`.
-json planWithTheFirstStraightCutInThree(const json& middle)
+/// The sample tunnel's plan: a straight, a transition into an arc, the arc, a transition out and a straight.
+json samplePlan()
 {
-    json plan = json::parse(readFile(tunnelProjectFile()))[json::json_pointer(kPlan)];
-    const json straight = plan[0];
-    const auto piece = [&](double from, double length)
+    return json::parse(readFile(tunnelProjectFile()))[json::json_pointer(kPlan)];
+}
+
+enum PlanElement
+{
+    kFirstStraight,
+    kEntryTransition,
+    kArc,
+    kExitTransition,
+    kLastStraight,
+};
+
+/// The part of a straight or an arc from `from` metres along it, `length` long.
+json piece(const json& element, double from, double length)
+{
+    const double azimuth = element["startazimuth"];
+    double turn = 0.0;
+    double chord = from;
+    if (element["type"] == "Arc")
     {
-        const double azimuth = straight["startazimuth"];
-        json element = straight;
-        element["stationing"] = straight["stationing"].get<double>() + from;
-        element["starteast"] = straight["starteast"].get<double>() + from * std::sin(azimuth);
-        element["startnorth"] = straight["startnorth"].get<double>() + from * std::cos(azimuth);
-        element["length"] = length;
-        return element;
-    };
-    json redrawn = piece(50.0, 70.0);
-    redrawn.update(middle);
-    plan.erase(0);
-    plan.insert(plan.begin(), {piece(0.0, 50.0), redrawn, piece(120.0, 80.0)});
+        const double radius = element["startradius"];
+        turn = from / radius;
+        chord = 2.0 * radius * std::sin(turn / 2.0);
+    }
+    json part = element;
+    part["stationing"] = element["stationing"].get<double>() + from;
+    part["starteast"] = element["starteast"].get<double>() + chord * std::sin(azimuth + turn / 2.0);
+    part["startnorth"] = element["startnorth"].get<double>() + chord * std::cos(azimuth + turn / 2.0);
+    part["startazimuth"] = azimuth + turn;
+    part["length"] = length;
+    return part;
+}
+
+/// The plan with one element written in pieces of these lengths, each changed as given.
+json cut(json plan, int index, const std::vector<std::pair<double, json>>& pieces)
+{
+    const json element = plan[index];
+    plan.erase(index);
+    double from = 0.0;
+    int at = index;
+    for (const auto& [length, change] : pieces)
+    {
+        json part = piece(element, from, length);
+        if (!change.is_null())
+            part.update(change);
+        plan.insert(plan.begin() + at++, part);
+        from += length;
+    }
     return plan;
+}
+
+json changed(json plan, const std::vector<std::pair<int, json>>& changes)
+{
+    for (const auto& [index, change] : changes)
+        plan[index].update(change);
+    return plan;
+}
+
+const json kAsArc = {{"type", "Arc"}};
+const json kAsTransition = {{"type", "Clothoid"}};
+
+/// An element of no length, of the type given, where the axis reaches `stationing` of the element at `index`, moved
+/// by `east` and `north`.
+json nothingAt(const json& plan, int index, double along, const json& type, double east = 0.0, double north = 0.0)
+{
+    json element = piece(plan[index], along, 0.0);
+    element.update(type);
+    element["starteast"] = element["starteast"].get<double>() + east;
+    element["startnorth"] = element["startnorth"].get<double>() + north;
+    return element;
+}
+
+json inserted(json plan, const std::vector<std::pair<int, json>>& elements)
+{
+    // From the back, so that each index names a place in the plan as it was.
+    for (auto element = elements.rbegin(); element != elements.rend(); ++element)
+        plan.insert(plan.begin() + element->first, element->second);
+    return plan;
+}
+
+const json kStraightOfNoLength = {{"type", "Straight"}};
+const json kArcOfNoLength = {{"type", "Arc"}, {"startradius", 450.0}, {"endradius", 450.0}};
+const json kTransitionOfNoLength = {{"type", "Clothoid"}, {"startradius", 0.0}, {"endradius", 450.0}};
+
+/// An element of no length at the start of the plan, at each of its joints and at its end.
+json nothingAtEveryJoint(const json& type)
+{
+    const json plan = samplePlan();
+    std::vector<std::pair<int, json>> elements;
+    for (int index = kFirstStraight; index <= kLastStraight; ++index)
+        elements.emplace_back(index, nothingAt(plan, index, 0.0, type));
+    elements.emplace_back(kLastStraight + 1, nothingAt(plan, kLastStraight, 360.0, type));
+    return inserted(plan, elements);
+}
+
+std::string asStraight(const char* stationing)
+{
+    return std::string("Read the alignment element at stationing ") + stationing + " as a straight";
+}
+
+std::string asArc(const char* stationing)
+{
+    return std::string("Read the alignment element at stationing ") + stationing + " as an arc of radius 450.000";
+}
+
+std::string nothing(const char* stationing)
+{
+    return std::string("Left out the alignment element at stationing ") + stationing + ": it has no length";
 }
 
 /// Every straight of every contour in the sample tunnel, written as an arc without a radius.
@@ -184,29 +277,180 @@ TEST_F(ProjectFile, TakesWhatIsOddButHarmless)
 
 TEST_F(ProjectFile, TakesTheSameTunnelHoweverItsFileDrawsIt)
 {
-    const std::vector<double> plain = whatTheSurveyorGets(readProject(tunnelProjectFile()));
-    const std::pair<std::vector<Edit>, const char*> redrawings[] = {
-        {{{kPlan, planWithTheFirstStraightCutInThree({{"type", "Clothoid"}})}}, "stationing 1050.000"},
-        {{{kPlan, planWithTheFirstStraightCutInThree({{"type", "Arc"}})}}, "stationing 1050.000"},
-        {everyProfileStraightAsAnArc(), ""},
+    struct Redrawing
+    {
+        const char* what;
+        std::vector<Edit> edits;
+        std::vector<std::string> traced;
     };
+    const json plan = samplePlan();
+    const auto redrawn = [](const json& edited) { return std::vector<Edit>{{kPlan, edited}}; };
+    const std::vector<std::string> everyJoint = {nothing("1000.000"), nothing("1200.000"), nothing("1290.000"),
+                                                 nothing("1550.000"), nothing("1640.000"), nothing("2000.000")};
+    const Redrawing redrawings[] = {
+        {"the first straight as an arc without a radius",
+         redrawn(changed(plan, {{kFirstStraight, kAsArc}})),
+         {asStraight("1000.000")}},
+        {"the last straight as an arc without a radius",
+         redrawn(changed(plan, {{kLastStraight, kAsArc}})),
+         {asStraight("1640.000")}},
+        {"the first straight as a transition from straight to straight",
+         redrawn(changed(plan, {{kFirstStraight, kAsTransition}})),
+         {asStraight("1000.000")}},
+        {"the last straight as a transition from straight to straight",
+         redrawn(changed(plan, {{kLastStraight, kAsTransition}})),
+         {asStraight("1640.000")}},
+        {"the arc as a transition of equal radii",
+         redrawn(changed(plan, {{kArc, kAsTransition}})),
+         {asArc("1290.000")}},
+        {"every straight as an arc without a radius",
+         redrawn(changed(plan, {{kFirstStraight, kAsArc}, {kLastStraight, kAsArc}})),
+         {asStraight("1000.000"), asStraight("1640.000")}},
+        {"every element that can be, in other words",
+         redrawn(changed(plan, {{kFirstStraight, kAsArc}, {kArc, kAsTransition}, {kLastStraight, kAsTransition}})),
+         {asStraight("1000.000"), asArc("1290.000"), asStraight("1640.000")}},
+
+        // Pieces of an element, before and after each kind of element.
+        {"the last 50 m of the first straight as an arc without a radius, ahead of the transition",
+         redrawn(cut(plan, kFirstStraight, {{150.0, {}}, {50.0, kAsArc}})),
+         {asStraight("1150.000")}},
+        {"the first 50 m of the first straight as an arc without a radius",
+         redrawn(cut(plan, kFirstStraight, {{50.0, kAsArc}, {150.0, {}}})),
+         {asStraight("1000.000")}},
+        {"a middle piece of the first straight as an arc without a radius",
+         redrawn(cut(plan, kFirstStraight, {{50.0, {}}, {70.0, kAsArc}, {80.0, {}}})),
+         {asStraight("1050.000")}},
+        {"a middle piece of the first straight as a transition from straight to straight",
+         redrawn(cut(plan, kFirstStraight, {{50.0, {}}, {70.0, kAsTransition}, {80.0, {}}})),
+         {asStraight("1050.000")}},
+        {"two pieces in a row ahead of the transition",
+         redrawn(cut(plan, kFirstStraight, {{150.0, {}}, {25.0, kAsArc}, {25.0, kAsTransition}})),
+         {asStraight("1150.000"), asStraight("1175.000")}},
+        {"the first 50 m of the last straight as an arc without a radius, after the transition",
+         redrawn(cut(plan, kLastStraight, {{50.0, kAsArc}, {310.0, {}}})),
+         {asStraight("1640.000")}},
+        {"the last 50 m of the last straight as a transition from straight to straight",
+         redrawn(cut(plan, kLastStraight, {{310.0, {}}, {50.0, kAsTransition}})),
+         {asStraight("1950.000")}},
+        {"the start of the arc as a transition of equal radii, after the transition",
+         redrawn(cut(plan, kArc, {{60.0, kAsTransition}, {200.0, {}}})),
+         {asArc("1290.000")}},
+        {"the end of the arc as a transition of equal radii, ahead of the transition",
+         redrawn(cut(plan, kArc, {{200.0, {}}, {60.0, kAsTransition}})),
+         {asArc("1490.000")}},
+        {"a middle piece of the arc as a transition of equal radii",
+         redrawn(cut(plan, kArc, {{100.0, {}}, {60.0, kAsTransition}, {100.0, {}}})),
+         {asArc("1390.000")}},
+        {"the arc as two transitions of equal radii in a row",
+         redrawn(cut(plan, kArc, {{130.0, kAsTransition}, {130.0, kAsTransition}})),
+         {asArc("1290.000"), asArc("1420.000")}},
+
+        // Elements of no length, where the axis runs and away from it.
+        {"a straight of no length at every joint", redrawn(nothingAtEveryJoint(kStraightOfNoLength)), everyJoint},
+        {"an arc of no length at every joint", redrawn(nothingAtEveryJoint(kArcOfNoLength)), everyJoint},
+        {"a transition of no length at every joint", redrawn(nothingAtEveryJoint(kTransitionOfNoLength)), everyJoint},
+        {"a straight of no length first, 5 m off the axis start",
+         redrawn(inserted(plan, {{0, nothingAt(plan, kFirstStraight, 0.0, kStraightOfNoLength, 3.0, 4.0)}})),
+         {nothing("1000.000")}},
+        {"an arc of no length first, 5 m off the axis start",
+         redrawn(inserted(plan, {{0, nothingAt(plan, kFirstStraight, 0.0, kArcOfNoLength, -3.0, 4.0)}})),
+         {nothing("1000.000")}},
+        {"a transition of no length first, 5 m off the axis start",
+         redrawn(inserted(plan, {{0, nothingAt(plan, kFirstStraight, 0.0, kTransitionOfNoLength, 0.0, -5.0)}})),
+         {nothing("1000.000")}},
+        {"two of no length first, one on the axis start and one 5 m off",
+         redrawn(inserted(plan, {{0, nothingAt(plan, kFirstStraight, 0.0, kStraightOfNoLength)},
+                                 {0, nothingAt(plan, kFirstStraight, 0.0, kArcOfNoLength, 5.0)}})),
+         {nothing("1000.000")}},
+        {"one of no length last, 5 m off the axis end",
+         redrawn(
+             inserted(plan, {{kLastStraight + 1, nothingAt(plan, kLastStraight, 360.0, kStraightOfNoLength, 5.0)}})),
+         {nothing("2000.000")}},
+        {"one of no length between the transition and the arc, 5 m off",
+         redrawn(inserted(plan, {{kArc, nothingAt(plan, kArc, 0.0, kArcOfNoLength, 0.0, 5.0)}})),
+         {nothing("1290.000")}},
+        {"one of no length 5 m off, then the first straight as an arc without a radius",
+         redrawn(changed(inserted(plan, {{0, nothingAt(plan, kFirstStraight, 0.0, kStraightOfNoLength, 5.0)}}),
+                         {{kFirstStraight + 1, kAsArc}})),
+         {nothing("1000.000"), asStraight("1000.000")}},
+        {"the first straight as an arc without a radius, then one of no length 5 m off",
+         redrawn(changed(inserted(plan, {{kEntryTransition,
+                                          nothingAt(plan, kEntryTransition, 0.0, kStraightOfNoLength, 0.0, 5.0)}}),
+                         {{kFirstStraight, kAsArc}})),
+         {asStraight("1000.000"), nothing("1200.000")}},
+
+        {"every straight of every contour as an arc without a radius", everyProfileStraightAsAnArc(), {}},
+    };
+
+    const std::vector<double> plain = whatTheSurveyorGets(readProject(tunnelProjectFile()));
     const auto traceFile = m_folder.path() / "trace";
-    for (const auto& [edits, leftOut] : redrawings)
+    for (const auto& [what, edits, traced] : redrawings)
     {
         std::shared_ptr<Project> project;
         {
             const Utilities::TraceFileC trace(traceFile);
             project = readEdited(tunnelProjectFile(), edits);
         }
-        ASSERT_TRUE(project) << edits.front().place;
-        EXPECT_THAT(readFile(traceFile), HasSubstr(leftOut));
-        EXPECT_THAT(whatTheSurveyorGets(project), Pointwise(DoubleNear(1e-5), plain)) << edits.front().place;
+        EXPECT_TRUE(project) << what;
+        if (!project)
+            continue;
+        for (const std::string& line : traced)
+            EXPECT_THAT(readFile(traceFile), HasSubstr(line)) << what;
+        EXPECT_THAT(whatTheSurveyorGets(project),
+                    Pointwise(DoubleNear(QDX::Calculations::kHundredthOfMillimetre), plain))
+            << what;
         std::filesystem::remove(traceFile);
+    }
+}
+
+TEST_F(ProjectFile, ReadsAPlanWrittenAsItDrawsAsItIsWritten)
+{
+    const auto project = readProject(tunnelProjectFile());
+    const auto& axis = dynamic_cast<const TubeAxis&>(*project->workingHeading()->axis());
+    EXPECT_THAT(axis.rereadElements(), testing::IsEmpty());
+
+    const auto asWritten = QDX::Calculations::AxisDefinitionFactory::createHoralVeralAxis();
+    for (const auto& element : axis.horizontalAlignment())
+    {
+        const double stationing = element->startStationing();
+        const double east = element->startEast();
+        const double north = element->startNorth();
+        const double azimuth = element->startAzimuth();
+        switch (element->type())
+        {
+        case HorizontalAlignmentType::Straight:
+            ASSERT_TRUE(asWritten->addHoralSegmentStraight(stationing, east, north, azimuth, element->length()));
+            break;
+        case HorizontalAlignmentType::Arc:
+            ASSERT_TRUE(asWritten->addHoralSegmentArc(stationing, east, north, azimuth, element->startRadius(),
+                                                      element->length()));
+            break;
+        case HorizontalAlignmentType::Clothoid:
+            ASSERT_TRUE(asWritten->addHoralSegmentClothoid(stationing, east, north, azimuth, element->startRadius(),
+                                                           element->endRadius(), element->length()));
+            break;
+        }
+    }
+    const auto read = axis.axisDefinition();
+    ASSERT_EQ(read->getNumHoralSegments(), asWritten->getNumHoralSegments());
+    for (unsigned segment = 0; segment < read->getNumHoralSegments(); ++segment)
+    {
+        const auto points = read->getHoralSegmentPolylineAt(segment, 1.0).points();
+        const auto expected = asWritten->getHoralSegmentPolylineAt(segment, 1.0).points();
+        ASSERT_EQ(points.size(), expected.size());
+        for (std::size_t i = 0; i < points.size(); ++i)
+        {
+            EXPECT_EQ(points[i].x, expected[i].x);
+            EXPECT_EQ(points[i].y, expected[i].y);
+        }
     }
 }
 
 TEST_F(ProjectFile, RefusesAFaultyProjectAndTracesWhy)
 {
+    const json plan = samplePlan();
+    const json shortOfTheTransition = {{"length", 199.995}, {"type", "Arc"}};
+    const json negative = {{"length", -1.0}};
     const std::pair<Edit, const char*> faults[] = {
         {{"/sites", json::array()}, "no site"},
         {{"/sites/0/headings", json::array()}, "no heading"},
@@ -219,8 +463,25 @@ TEST_F(ProjectFile, RefusesAFaultyProjectAndTracesWhy)
         {{kPlan + "/1/startradius", 450}, "element at stationing 1200.000"},
         {{kPlan + "/3/endradius", -450}, "element at stationing 1550.000"},
         {{kPlan + "/2/startradius", 0}, "element at stationing 1290.000"},
-        {{kPlan + "/0/type", "Arc"}, "element at stationing 1000.000"},
-        {{kPlan + "/4/type", "Arc"}, "element at stationing 1640.000"},
+        {{kPlan, changed(plan, {{kFirstStraight, shortOfTheTransition}})},
+         "element at stationing 1000.000 does not end where the next begins"},
+        {{kPlan, changed(cut(plan, kLastStraight, {{50.0, kAsTransition}, {310.0, {}}}),
+                         {{kLastStraight, {{"length", 49.995}}}})},
+         "element at stationing 1640.000 does not end"},
+        {{kPlan, changed(plan, {{kArc, {{"type", "Clothoid"}, {"length", 260.005}}}})},
+         "element at stationing 1290.000 does not end"},
+        {{kPlan, cut(plan, kFirstStraight, {{150.0, {}}, {25.0, kAsArc}, {24.995, kAsTransition}})},
+         "element at stationing 1175.000 does not end"},
+        {{kPlan, inserted(changed(plan, {{kFirstStraight, shortOfTheTransition}}),
+                          {{kEntryTransition, nothingAt(plan, kEntryTransition, 0.0, kStraightOfNoLength)}})},
+         "element at stationing 1000.000 does not end"},
+        {{kPlan, changed(plan, {{kEntryTransition, negative}})},
+         "element at stationing 1200.000 has a negative length"},
+        {{kPlan, changed(plan, {{kLastStraight, negative}})}, "element at stationing 1640.000 has a negative length"},
+        {{kPlan, inserted(plan, {{kEntryTransition, piece(plan[kFirstStraight], 200.0, -1.0)}})},
+         "element at stationing 1200.000 has a negative length"},
+        {{kPlan, inserted(plan, {{kArc, nothingAt(plan, kArc, 0.0, {{"length", -1.0}, {"type", "Arc"}})}})},
+         "element at stationing 1290.000 has a negative length"},
         {{kStage + "/theoreticalprofiles/0/theoreticalprofileelements/2/end_radius", -3.0979}, "too tight"},
         {{kStage + "/theoreticalsection/0/endprofile", "lining-standard"}, "theoretical profile id not found"},
     };

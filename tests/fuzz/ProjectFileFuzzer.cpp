@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -86,6 +87,10 @@ void changeOneValue(json& document, std::minstd_rand& random)
         // Names lead nowhere: start again rather than spend a run on one.
         value = member->is_string() && pick(kOneListIn) != 0 ? &document["sites"] : &*member;
     }
+    // A plan element written as another type, as a design program may write a straight as an arc.
+    const json planTypes[] = {"Straight", "Arc", "Clothoid"};
+    if (std::ranges::find(planTypes, *value) != std::end(planTypes))
+        *value = planTypes[pick(std::size(planTypes))];
     if (!value->is_number())
         return;
 

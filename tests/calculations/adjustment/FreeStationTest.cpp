@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <queue>
 
 namespace QDX::Calculations
@@ -19,7 +21,14 @@ void expectAllIdentified(const PointDetermination& determination, const Targets&
         EXPECT_EQ(determination.getFixPointIdForMeasurementId(target.id), target.controlPoint.id);
 }
 
-void expectTrueStation(const ControlNetwork::Setup& setup)
+struct Miss
+{
+    double metres = 0.0;
+    double gon = 0.0;
+};
+
+/// How far the station found lies from the true one, in plan and in orientation.
+Miss expectTrueStation(const ControlNetwork::Setup& setup)
 {
     Resection resection;
     for (const ControlNetwork::Target& target : setup.targets)
@@ -31,9 +40,12 @@ void expectTrueStation(const ControlNetwork::Setup& setup)
     ENHPoint stationDeviation;
     double orientation = 0.0;
     double unused = 0.0;
-    ASSERT_TRUE(resection.calculateResectionHelmert2d(station, orientation, unused, stationDeviation, unused, unused));
-    EXPECT_LT((station - setup.station).length(), 0.003);
-    EXPECT_NEAR(Utilities::rad2gon(Utilities::getangleAsMinusPiToPi(orientation - setup.orientation)), 0.0, 0.010);
+    EXPECT_TRUE(resection.calculateResectionHelmert2d(station, orientation, unused, stationDeviation, unused, unused));
+    const Miss miss{(station - setup.station).length(),
+                    std::abs(Utilities::rad2gon(Utilities::getangleAsMinusPiToPi(orientation - setup.orientation)))};
+    EXPECT_LT(miss.metres, 0.003);
+    EXPECT_LT(miss.gon, 0.010);
+    return miss;
 }
 
 /// The slow and obvious way: drops one target after another, in every order, until the rest are identified.
@@ -57,6 +69,7 @@ PointDetermination dropInEveryOrder(const ControlNetwork& network, const Targets
 TEST(FreeStation, IsFoundAnywhereInALongTunnel)
 {
     ControlNetwork network;
+    Miss worst;
     for (int run = 0; run < 100; ++run)
     {
         SCOPED_TRACE(run);
@@ -64,8 +77,11 @@ TEST(FreeStation, IsFoundAnywhereInALongTunnel)
         PointDetermination determination = network.determinationFor(setup.targets);
         ASSERT_TRUE(determination.determineMeasuredPointsStrict());
         expectAllIdentified(determination, setup.targets);
-        expectTrueStation(setup);
+        const Miss miss = expectTrueStation(setup);
+        worst = {std::max(worst.metres, miss.metres), std::max(worst.gon, miss.gon)};
     }
+    RecordProperty("WorstMicrometres", static_cast<int>(worst.metres * 1e6));
+    RecordProperty("WorstMicrogon", static_cast<int>(worst.gon * 1e6));
 }
 
 TEST(FreeStation, ThreeStrangersAmongEightTargetsAreLeftOut)

@@ -1,12 +1,18 @@
 #include "calculations/adjustment/Resection.h"
 
 #include "calculations/geometry/Utilities.h"
+#include "tests/support/Files.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <numbers>
+#include <numeric>
 #include <random>
 #include <tuple>
 #include <vector>
@@ -168,6 +174,88 @@ TEST(Resection, KeepsTheDeviationOfTargetsAroundTheStation)
         EXPECT_NEAR(result.stationDeviation.east, ofTheCentre, 0.0001);
         EXPECT_NEAR(result.stationDeviation.north, ofTheCentre, 0.0001);
     }
+}
+
+/// The prisms of the sample tunnel as seen from its true station.
+Points sampleTunnelPrisms()
+{
+    const nlohmann::json site =
+        nlohmann::json::parse(Testing::readFile(Testing::exampleFile("sites/tunnel/site.json")));
+    const nlohmann::json& instrument = site["instrument"];
+    const ENHPoint station(instrument["east"], instrument["north"], instrument["height"]);
+    Points prisms;
+    for (const auto& prism : site["prisms"])
+        prisms.push_back(ENHPoint(prism["east"], prism["north"], prism["height"]) - station);
+    return prisms;
+}
+
+/// How far off in plan a station may come out, without noise, and still pass the setup's default tolerances of 10 mm
+/// and 0.1 gon, where one of these prisms has moved in plan by any amount and any way.
+double farthestPassingStation(const Points& prisms)
+{
+    constexpr double kTolerance = 0.01;
+    const double orientationTolerance = Utilities::gon2rad(0.1);
+    constexpr int kWays = 72;
+    constexpr double kFarMove = 1.0;
+    constexpr int kHalvings = 30;
+
+    const auto setUpWith = [&](std::size_t moved, double azimuth, double move)
+    {
+        Points sighted = prisms;
+        sighted[moved] = sighted[moved] + ENHPoint(move * std::sin(azimuth), move * std::cos(azimuth), 0.0);
+        return calculate(resectionOf(prisms, sighted), kInPlan);
+    };
+    const auto passes = [&](const Result& result)
+    {
+        const ENHPoint& deviation = result.stationDeviation;
+        return result.succeeded && std::max({deviation.east, deviation.north, deviation.height}) <= kTolerance &&
+               result.orientationDeviation <= orientationTolerance;
+    };
+
+    double farthest = 0.0;
+    for (std::size_t moved = 0; moved < prisms.size(); ++moved)
+    {
+        for (int way = 0; way < kWays; ++way)
+        {
+            // Without noise the residuals, and so the deviations, grow in proportion to the move.
+            const double azimuth = 2.0 * std::numbers::pi * way / kWays;
+            double passing = 0.0;
+            double failing = kFarMove;
+            EXPECT_FALSE(passes(setUpWith(moved, azimuth, failing)));
+            for (int halving = 0; halving < kHalvings; ++halving)
+            {
+                const double move = std::midpoint(passing, failing);
+                (passes(setUpWith(moved, azimuth, move)) ? passing : failing) = move;
+            }
+            farthest = std::max(farthest, planLength(setUpWith(moved, azimuth, passing).station - kStation));
+        }
+    }
+    return farthest;
+}
+
+TEST(Resection, PassesAStationInTheSampleTunnelTheFartherOffTheFewerItsTargets)
+{
+    // Every choice of targets among the six prisms of the sample tunnel. The fit's free scale takes up part of the
+    // move, so that the deviations show less of it than the station takes.
+    const Points all = sampleTunnelPrisms();
+    ASSERT_EQ(all.size(), 6U);
+    std::map<std::size_t, double> farthest;
+    for (unsigned chosen = 0; chosen < (1U << all.size()); ++chosen)
+    {
+        Points prisms;
+        for (std::size_t i = 0; i < all.size(); ++i)
+        {
+            if ((chosen & (1U << i)) != 0)
+                prisms.push_back(all[i]);
+        }
+        if (prisms.size() >= 3)
+            farthest[prisms.size()] = std::max(farthest[prisms.size()], farthestPassingStation(prisms));
+    }
+    for (const auto& [targets, distance] : farthest)
+        RecordProperty("FarthestMillimetresWith" + std::to_string(targets), static_cast<int>(distance * 1000));
+    EXPECT_GT(farthest[3], 0.05);
+    EXPECT_THAT(farthest[4], testing::AllOf(testing::Gt(0.035), testing::Lt(0.04)));
+    EXPECT_THAT(farthest[6], testing::AllOf(testing::Gt(0.015), testing::Lt(0.02)));
 }
 
 TEST(Resection, PairsEveryMeasurementWithTheLatestFixPointOfItsId)

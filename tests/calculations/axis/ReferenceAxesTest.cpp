@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 namespace QDX::Calculations
 {
 namespace
@@ -54,6 +57,7 @@ TEST(ReferenceAxes, EveryPointConvertsBothWaysWithinAHundredthOfAMillimetre)
 {
     const json designs = json::parse(Testing::readFile(Testing::referenceFile("axes.json")));
     ASSERT_FALSE(designs.empty());
+    double worst = 0.0;
     for (const json& design : designs)
     {
         const AxisCalculator calculator = calculatorFor(design);
@@ -78,8 +82,13 @@ TEST(ReferenceAxes, EveryPointConvertsBothWaysWithinAHundredthOfAMillimetre)
             EXPECT_NEAR(found, tunnelmeter, kHundredthOfMillimetre);
             EXPECT_TRUE(calculator.tunnelmeterToStationing(tunnelmeter, found));
             EXPECT_NEAR(found, onAxis.stationing, kHundredthOfMillimetre);
+            worst = std::max(
+                {worst, (foundInGrid - inGrid).length(), std::abs(foundOnAxis.stationing - onAxis.stationing),
+                 std::abs(foundOnAxis.horizontalOffset - onAxis.horizontalOffset),
+                 std::abs(foundOnAxis.verticalOffset - onAxis.verticalOffset), std::abs(found - onAxis.stationing)});
         }
     }
+    RecordProperty("WorstNanometres", static_cast<int>(worst * 1e9));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "calculations/morph/Loops.h"
 #include "calculations/morph/MorphLimits.h"
+#include "calculations/morph/Stretches.h"
 #include "tests/calculations/morph/Morphing.h"
 #include "tests/calculations/morph/ProfileFamilies.h"
 
@@ -115,6 +116,14 @@ TEST(MorphProfile, SeesAVertexOnALineOrCircleOrAGapOfAMillimetreAsNothing)
     Outline pointedRoof = Outline::polygon({{-4, 0}, {4, 0}, {4, 3}, {0, 7}, {-4, 3}});
     pointedRoof.segments[2].radius = pointedRoof.segments[3].radius = -6;
     EXPECT_EQ(standardised(pointedRoof).count(), 5);
+}
+
+TEST(MorphProfile, StandardisesAnEmptyOutlineAsItIs)
+{
+    EXPECT_TRUE(joinedStretches({}).empty());
+    MorphProfile empty;
+    empty.standardise();
+    EXPECT_EQ(empty.count(), 0);
 }
 
 TEST(MorphLoops, SliversAndSpikesAreCutOff)

@@ -3,6 +3,8 @@
 #include "tests/support/Outline.h"
 #include "tests/support/ProfilePoints.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -67,6 +69,7 @@ TEST(ProfileComparison, ATunnelDrivenOffLineLeavesTwoCrescents)
                         kShift / 2 * std::sqrt(4 * kRadius * kRadius - kShift * kShift);
     const double crescent = pi * kRadius * kRadius - lens;
 
+    double worst = 0.0;
     for (const Outline& design : {Outline::circle(kRadius), Outline::circle(kRadius).reversed()})
     {
         const MeasuredProfileCalculator calculator(design.definition(),
@@ -74,9 +77,12 @@ TEST(ProfileComparison, ATunnelDrivenOffLineLeavesTwoCrescents)
         EXPECT_NEAR(calculator.overProfileArea(), crescent, 0.01);
         EXPECT_NEAR(calculator.underProfileArea(), crescent, 0.01);
         EXPECT_NEAR(areaOf(calculator.overProfileAreaPathes()), crescent, 0.01);
+        worst = std::max({worst, std::abs(calculator.overProfileArea() - crescent),
+                          std::abs(calculator.underProfileArea() - crescent)});
         EXPECT_NEAR(calculator.referenceCircumference(), 2 * pi * kRadius, 1e-9);
         EXPECT_NEAR(calculator.calculateProfilePoint({5.3, 0}).distance, kShift, 1e-9);
     }
+    RecordProperty("WorstSquareMillimetres", static_cast<int>(worst * 1e6));
 }
 
 TEST(ProfileComparison, APilotTunnelIsAllUnderbreak)

@@ -5,7 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <numbers>
 
@@ -79,6 +81,8 @@ TEST(ThProfileDefinition, TakesItsOrientationFromTheAreaItsArcsEnclose)
 
 TEST(ThProfileCalculator, LocatesTheReferencePointsHoweverTheOutlineIsDrawn)
 {
+    double worstDistance = 0.0;
+    double worstDerolment = 0.0;
     for (const auto& reference : nlohmann::json::parse(Testing::readFile(Testing::referenceFile("outlines.json"))))
     {
         SCOPED_TRACE(reference["name"].get<std::string>());
@@ -97,9 +101,13 @@ TEST(ThProfileCalculator, LocatesTheReferencePointsHoweverTheOutlineIsDrawn)
                              EXPECT_NEAR(result.derolment, derolment, 0.002);
                              EXPECT_THAT(calculator.calcPointOnProfileAtDerolment(derolment),
                                          IsNear(result.point.x, result.point.y, 0.002));
+                             worstDistance = std::max(worstDistance, std::abs(result.distance - distance));
+                             worstDerolment = std::max(worstDerolment, std::abs(result.derolment - derolment));
                          }
                      });
     }
+    RecordProperty("WorstDistanceNanometres", static_cast<int>(worstDistance * 1e9));
+    RecordProperty("WorstDerolmentMicrometres", static_cast<int>(worstDerolment * 1e6));
 }
 
 TEST(ThProfileCalculator, LocatesPointsAtTheAwkwardPlaces)
