@@ -356,7 +356,7 @@ TEST_F(Reevaluation, HoldsEachPointOfAStringWithTheCorrectionItWasMeasuredWith)
 TEST_F(Reevaluation, SaysSoWhenACrossingCannotBePlacedOnTheAxis)
 {
     begin(kStringScan);
-    // A radial correction that puts the rock 100,000 km out: its crossing lies nowhere near the axis.
+    // An absurd radial correction of 1e300 m: the rock behind it lies nowhere near the axis.
     play("aim 168.1891 100", "key F4", "set 4 1", "set 5 1e300", "key F1", "key F1", "wait", "key F12", "wait");
     play("key F11", "expect No crossing", "key F1", "expect F11 Crossings");
     EXPECT_FALSE(instrument().IsBusy());
