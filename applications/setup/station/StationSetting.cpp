@@ -7,6 +7,9 @@
 #include "applications/setup/station/StationCalculation.h"
 #include "platform/base/Assertion.h"
 #include "platform/base/DateTime.h"
+#include "platform/base/Trace.h"
+#include "platform/database/DatabaseManager.h"
+#include "platform/database/DbTransaction.h"
 #include "platform/instrument/CurrentMeasurementProvider.h"
 #include "platform/instrument/SetStation.h"
 #include "platform/instrument/SurveyMath.h"
@@ -47,6 +50,24 @@ StringC idOf(GeoMath::DateTime moment)
                            time.second);
 }
 
+/// Whether the job holds a point of any kind under that id; none when the job cannot be read, since then the id may
+/// name another station already.
+std::optional<bool> jobHolds(const StringC& id)
+{
+    try
+    {
+        ODM::DbTransactionScopeC reading;
+        reading.Begin();
+        return !ODM::DbTechnicalPointFinderC(ABL::RequireCurrentJob()).Search(id).GetElement().IsNull();
+    }
+    catch (const ODM::DbErrorC& error)
+    {
+        Utilities::TracePrintf("Database Error: %s", error.what());
+        HALTools::ReportAssertion("false");
+        return std::nullopt;
+    }
+}
+
 /// Empty when the job does not take it.
 ODM::DbTechnicalPointRefC storeStationPoint(CDbAccess& job, const StringC& id,
                                             const QDX::Calculations::ENHPoint& position)
@@ -59,27 +80,33 @@ ODM::DbTechnicalPointRefC storeStationPoint(CDbAccess& job, const StringC& id,
 
 } // namespace
 
-StringC createStationId(CDbAccess& job)
+std::optional<StringC> createStationId()
 {
     // No job holds a day of stations one second after the other; this only bounds the search.
     constexpr int kMostSecondsAhead = 24 * 60 * 60;
     constexpr double kOneSecond = 1.0;
 
-    GeoMath::DateTime moment = GuiPlus::GetCurrentDateTime();
-    StringC id = idOf(moment);
     // The clock may stand behind an earlier setup: set back, or started again behind the last one.
-    for (int ahead = 0; ahead < kMostSecondsAhead && !job.findTechnicalPointForSimplifiedSetup(id).IsNull(); ++ahead)
+    GeoMath::DateTime moment = GuiPlus::GetCurrentDateTime();
+    for (int ahead = 0; ahead <= kMostSecondsAhead; ++ahead, moment += kOneSecond)
     {
-        moment += kOneSecond;
-        id = idOf(moment);
+        const StringC id = idOf(moment);
+        const std::optional<bool> held = jobHolds(id);
+        if (!held)
+            return std::nullopt;
+        if (!*held)
+            return id;
     }
-    return id;
+    return std::nullopt;
 }
 
 bool setStation(CSetupModel& model, CDbAccess& job)
 {
     const CSetupResectionResult& result = model.getResectionResult();
-    const StringC id = createStationId(job);
+    const std::optional<StringC> freeId = createStationId();
+    if (!HALTools::Verify(freeId.has_value(), "false"))
+        return false;
+    const StringC& id = *freeId;
     const ODM::DbTechnicalPointRefC station = storeStationPoint(job, id, result.position);
     TPI::MeasConfigC config;
     if (!HALTools::Verify(!station.IsNull() && config.Get(), "false"))

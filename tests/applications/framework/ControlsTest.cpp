@@ -134,6 +134,9 @@ TEST_P(ToleranceFields, RefuseWhatIsNotAboveZeroSayingSoAndKeepTheirValue)
                                                  {"x", "Enter a number"}})
         {
             SCOPED_TRACE("field " + std::to_string(id) + ": " + refused);
+            // A script's entry is refused as the keys are.
+            EXPECT_THROW(play("set " + std::to_string(id) + " " + refused), std::runtime_error);
+            EXPECT_EQ(field(id), before);
             type(id, refused);
             EXPECT_EQ(screenState().status, complaint);
             EXPECT_EQ(field(id), refused) << "the edit goes on";

@@ -1,3 +1,5 @@
+#include "platform/base/DateTime.h"
+#include "platform/database/DbTransaction.h"
 #include "tests/applications/setup/SetupTest.h"
 
 using testing::ElementsAre;
@@ -241,6 +243,47 @@ TEST_F(SetupFailure, AStationPointThatTheJobCannotGiveUpAgainIsNamed)
     EXPECT_THAT(takeAssertions(), ElementsAre("false"));
     EXPECT_THAT(log(), Not(HasSubstr("Backsight set")));
     leaveAndExpectNothingChanged();
+}
+
+// Where the job cannot say whether it holds an id, that id may name another station already.
+TEST_F(SetupFailure, AJobThatCannotBeSearchedForAFreeIdTakesNoStation)
+{
+    const GeoMath::DateTime moment = GeoMath::ComposeDateTime(2026, 12, 29, 10, 0, 0);
+    // The moment and the two seconds after it are held: the search reads each of them, and then the free one.
+    const std::vector<StringC> held{"20261229100000", "20261229100001", "20261229100002"};
+
+    begin();
+    run(
+        [&]
+        {
+            ODM::DbTransactionC transaction;
+            transaction.Begin();
+            for (const StringC& id : held)
+                job().CreateTechnicalPoint(id, SDI::PointC({1.0, 2.0, 3.0}));
+            transaction.Commit();
+        });
+    for (int failing = 0; failing <= std::ssize(held); ++failing)
+    {
+        SCOPED_TRACE("the search fails at second " + std::to_string(failing));
+        measure(kFourPrisms);
+        calculateAndVerify();
+        const GuiPlus::VirtualCalendarC calendar(moment);
+        job().FailNext(ODM::DbFault::Read, failing);
+        play("key F1", "expect Position not set!");
+
+        EXPECT_THAT(takeAssertions(), ElementsAre("false", "false"));
+        EXPECT_EQ(storedPoints().size(), held.size());
+        EXPECT_TRUE(TBL::SurveyModelC().GetStation().GetCoordinate() == SDI::CoordinateC());
+        play("wait", "expect [1] Settings", "choose 2");
+    }
+    EXPECT_THAT(log(), Not(HasSubstr("Backsight set")));
+
+    // Once the job can be read again, the station gets the first free second.
+    measure(kFourPrisms);
+    calculateAndVerify();
+    const GuiPlus::VirtualCalendarC calendar(moment);
+    play("key F1", "expect Station and orientation are set");
+    EXPECT_EQ(storedPoints().back()[0], "20261229100003");
 }
 
 } // namespace
