@@ -340,6 +340,23 @@ ODM::DbTechnicalPointRefC JobDbAccessBase::findTechnicalPointForSimplifiedSetup(
     return {};
 }
 
+std::optional<bool> JobDbAccessBase::holdsPoint(const StringC& pointId)
+{
+    try
+    {
+        ODM::DbTransactionScopeC reading;
+        reading.Begin();
+        if (DbDatabaseC* job = m_pSysInfo->GetJobDatabase())
+            return !ODM::DbTechnicalPointFinderC(*job).Search(pointId).GetElement().IsNull();
+    }
+    catch (const ODM::DbErrorC& error)
+    {
+        Utilities::TracePrintf("Database Error: %s", error.what());
+        HALTools::ReportAssertion("false");
+    }
+    return std::nullopt;
+}
+
 bool JobDbAccessBase::removeTechnicalPoint(const ODM::DbTechnicalPointRefC& point)
 {
     const auto remove = [&](DbDatabaseC&)

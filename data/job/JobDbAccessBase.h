@@ -8,6 +8,7 @@
 #include "platform/database/DbRef.h"
 
 #include <map>
+#include <optional>
 
 namespace ABL_Base
 {
@@ -71,6 +72,10 @@ public:
 
     /// The newest point with that id. Empty when there is none, and after an error, which is reported but not traced.
     ODM::DbTechnicalPointRefC findTechnicalPointForSimplifiedSetup(const StringC& pointId);
+
+    /// Whether the current job holds a point of any kind under that id. None after an error, since the id may then
+    /// name a point already, and without a job.
+    std::optional<bool> holdsPoint(const StringC& pointId);
 
     /// Takes a point without records out of the current job again, as if it had never been stored. After an error it
     /// stays, and the answer is false.

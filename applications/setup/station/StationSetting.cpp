@@ -7,9 +7,6 @@
 #include "applications/setup/station/StationCalculation.h"
 #include "platform/base/Assertion.h"
 #include "platform/base/DateTime.h"
-#include "platform/base/Trace.h"
-#include "platform/database/DatabaseManager.h"
-#include "platform/database/DbTransaction.h"
 #include "platform/instrument/CurrentMeasurementProvider.h"
 #include "platform/instrument/SetStation.h"
 #include "platform/instrument/SurveyMath.h"
@@ -50,24 +47,6 @@ StringC idOf(GeoMath::DateTime moment)
                            time.second);
 }
 
-/// Whether the job holds a point of any kind under that id; none when the job cannot be read, since then the id may
-/// name another station already.
-std::optional<bool> jobHolds(const StringC& id)
-{
-    try
-    {
-        ODM::DbTransactionScopeC reading;
-        reading.Begin();
-        return !ODM::DbTechnicalPointFinderC(ABL::RequireCurrentJob()).Search(id).GetElement().IsNull();
-    }
-    catch (const ODM::DbErrorC& error)
-    {
-        Utilities::TracePrintf("Database Error: %s", error.what());
-        HALTools::ReportAssertion("false");
-        return std::nullopt;
-    }
-}
-
 /// Empty when the job does not take it.
 ODM::DbTechnicalPointRefC storeStationPoint(CDbAccess& job, const StringC& id,
                                             const QDX::Calculations::ENHPoint& position)
@@ -80,7 +59,7 @@ ODM::DbTechnicalPointRefC storeStationPoint(CDbAccess& job, const StringC& id,
 
 } // namespace
 
-std::optional<StringC> createStationId()
+std::optional<StringC> createStationId(CDbAccess& job)
 {
     // No job holds a day of stations one second after the other; this only bounds the search.
     constexpr int kMostSecondsAhead = 24 * 60 * 60;
@@ -91,7 +70,7 @@ std::optional<StringC> createStationId()
     for (int ahead = 0; ahead <= kMostSecondsAhead; ++ahead, moment += kOneSecond)
     {
         const StringC id = idOf(moment);
-        const std::optional<bool> held = jobHolds(id);
+        const std::optional<bool> held = job.holdsPoint(id);
         if (!held)
             return std::nullopt;
         if (!*held)
@@ -103,7 +82,7 @@ std::optional<StringC> createStationId()
 bool setStation(CSetupModel& model, CDbAccess& job)
 {
     const CSetupResectionResult& result = model.getResectionResult();
-    const std::optional<StringC> freeId = createStationId();
+    const std::optional<StringC> freeId = createStationId(job);
     if (!HALTools::Verify(freeId.has_value(), "false"))
         return false;
     const StringC& id = *freeId;

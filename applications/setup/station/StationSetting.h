@@ -14,7 +14,7 @@ class CSetupModel;
 /// 9:07:30. Where the job holds that id already, as after a second setup within one second or a clock set back, it is
 /// the next second that the job does not hold, so that each id names one station. None when the job cannot be read, or
 /// holds every second of the day ahead.
-std::optional<StringC> createStationId();
+std::optional<StringC> createStationId(CDbAccess& job);
 
 /// Stores the model's accepted station in the job, gives the instrument its position and orientation, and logs that.
 /// The telescope may point anywhere.
