@@ -13,6 +13,7 @@
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace QDXApplications
 {
@@ -30,18 +31,84 @@ constexpr double kHeldPartOfStep = 0.1;
 /// Closer than the telescope can be aimed: however fine the step, sights this near are one direction.
 constexpr double kAimingAccuracy = GeoMath::ConvertAngleToRadians(0.001);
 
-/// The angle in space between two sights, whichever face and turn of the circles each is read in: at the zenith every
-/// Hz is the same direction, and a zenith angle beyond the half circle looks back over the top.
-double angleBetween(double hz, double v, double otherHz, double otherV)
+/// A line of sight as a unit vector, whichever face and turn of the circles it is read in: at the zenith every Hz is
+/// the same direction, and a zenith angle beyond the half circle looks back over the top.
+using Sightline = std::array<double, 3>;
+
+Sightline sightline(double hz, double v)
 {
-    const std::array<double, 3> one{std::sin(v) * std::sin(hz), std::sin(v) * std::cos(hz), std::cos(v)};
-    const std::array<double, 3> other{std::sin(otherV) * std::sin(otherHz), std::sin(otherV) * std::cos(otherHz),
-                                      std::cos(otherV)};
+    return {std::sin(v) * std::sin(hz), std::sin(v) * std::cos(hz), std::cos(v)};
+}
+
+/// The angle in space between two sights.
+double angleBetween(const Sightline& one, const Sightline& other)
+{
     // Sine and cosine together keep the small angles that matter here exact.
     const double across = std::hypot(one[1] * other[2] - one[2] * other[1], one[2] * other[0] - one[0] * other[2],
                                      one[0] * other[1] - one[1] * other[0]);
     const double along = one[0] * other[0] + one[1] * other[1] + one[2] * other[2];
     return std::atan2(across, along);
+}
+
+/// The square of the chord between two sights, which grows with the angle between them: cheap enough to compare the
+/// sights of a large profile with each other.
+double squaredChord(const Sightline& one, const Sightline& other)
+{
+    const double east = one[0] - other[0];
+    const double north = one[1] - other[1];
+    const double up = one[2] - other[2];
+    return east * east + north * north + up * up;
+}
+
+double squaredChordOf(double angle)
+{
+    const double halfChord = std::sin(angle / 2.0);
+    return 4.0 * halfChord * halfChord;
+}
+
+double angleOfSquaredChord(double squared)
+{
+    return 2.0 * std::asin(std::min(std::sqrt(squared) / 2.0, 1.0));
+}
+
+/// Radians between the stored sight at this index and its neighbours in the profile: the wider of the gaps on its two
+/// sides, but no wider than the next gap on from its nearest neighbour; the one gap at an end of the profile; infinite
+/// for a sight alone.
+double heldSpacing(const std::vector<Sightline>& held, std::size_t index)
+{
+    // A single point measured again where the profile has one already is that point, not its neighbour.
+    const double samePoint = squaredChordOf(kAimingAccuracy);
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    // The nearest stored sight to `from` that lies on the far side of it from `awayFrom`, if any, and the squared
+    // chord to it.
+    const auto nearestBeyond = [&](std::size_t from, std::optional<std::size_t> awayFrom)
+    {
+        std::optional<std::size_t> nearest;
+        double gap = kNone;
+        for (std::size_t other = 0; other < held.size(); ++other)
+        {
+            const double between = squaredChord(held[from], held[other]);
+            if (between >= samePoint && between < gap &&
+                (!awayFrom || squaredChord(held[*awayFrom], held[other]) > between))
+            {
+                nearest = other;
+                gap = between;
+            }
+        }
+        return std::pair(nearest, gap);
+    };
+
+    // The wider gap counts, so that the short last step onto the end, or a point stored beside one of an earlier scan,
+    // does not make the profile look denser there; the gap that follows caps it, so that the open end of the range
+    // does not make it look sparser.
+    const auto [nearest, gap] = nearestBeyond(index, std::nullopt);
+    if (!nearest)
+        return kNone;
+    const double otherSide = nearestBeyond(index, nearest).second;
+    if (std::isinf(otherSide))
+        return angleOfSquaredChord(gap);
+    const double followingGap = nearestBeyond(*nearest, index).second;
+    return angleOfSquaredChord(std::max(gap, std::min(otherSide, followingGap)));
 }
 
 /// How near a sight must come to a stored one to be that direction, for a step of this angle. Never as far as half
@@ -272,34 +339,26 @@ std::optional<std::pair<double, double>> CTalVeroMeasState::stepperDirection()
 std::optional<int> CTalVeroMeasState::heldDirection(double hz, double v, double farthest) const
 {
     CMeasCache& directions = scan().getMeasCache();
+    std::vector<Sightline> held;
+    held.reserve(static_cast<std::size_t>(directions.count()));
     for (int index = 0; index < directions.count(); ++index)
     {
-        const CPointCacheMeasurement& held = *directions.getDirection(index);
-        const double step = m_stepper.stepAngleAt(held.slopeDistance);
-        const double apart = angleBetween(hz, v, held.hz, held.v);
+        const CPointCacheMeasurement& direction = *directions.getDirection(index);
+        held.push_back(sightline(direction.hz, direction.v));
+    }
+    const Sightline sight = sightline(hz, v);
+    for (std::size_t index = 0; index < held.size(); ++index)
+    {
+        const int cached = static_cast<int>(index);
+        const double step = m_stepper.stepAngleAt(directions.getDirection(cached)->slopeDistance);
+        const double apart = angleBetween(sight, held[index]);
         if (apart >= std::min(sameDirectionWithin(step), farthest))
             continue;
         // Where the profile holds its points closer than this scan steps, a sight between them is a point of its own.
-        if (apart < sameDirectionWithin(std::min(step, heldSpacing(index))))
-            return index;
+        if (apart < sameDirectionWithin(std::min(step, heldSpacing(held, index))))
+            return cached;
     }
     return std::nullopt;
-}
-
-double CTalVeroMeasState::heldSpacing(int index) const
-{
-    CMeasCache& directions = scan().getMeasCache();
-    const CPointCacheMeasurement& held = *directions.getDirection(index);
-    double spacing = std::numeric_limits<double>::infinity();
-    for (int other = 0; other < directions.count(); ++other)
-    {
-        const CPointCacheMeasurement& neighbour = *directions.getDirection(other);
-        const double apart = angleBetween(held.hz, held.v, neighbour.hz, neighbour.v);
-        // A single point measured again where the profile has one already is that point, not its neighbour.
-        if (apart >= kAimingAccuracy)
-            spacing = std::min(spacing, apart);
-    }
-    return spacing;
 }
 
 void CTalVeroMeasState::applyDirection()

@@ -78,9 +78,6 @@ private:
     /// and nearer than `farthest` radians.
     std::optional<int> heldDirection(double hz, double v,
                                      double farthest = std::numeric_limits<double>::infinity()) const;
-    /// Radians from the stored point at this index of the measurement cache to the nearest other one; infinite for a
-    /// point alone.
-    double heldSpacing(int index) const;
     /// Where the telescope will point at the stepper's angle, Hz and V; unknown in a tilted plane before its first
     /// sight.
     std::optional<std::pair<double, double>> stepperDirection();

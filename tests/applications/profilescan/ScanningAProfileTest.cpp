@@ -165,6 +165,11 @@ TEST_F(ProfileScan, AScanWithAnEndMeasuresEachDirectionOnceHoweverTheTelescopeCo
     const auto aimAndStart = [](const char* hz, const char* v) {
         return std::vector<std::string>{std::string("aim ") + hz + " " + v, "key F1", "wait"};
     };
+    const auto join = [](std::vector<std::string> first, const std::vector<std::string>& then)
+    {
+        first.insert(first.end(), then.begin(), then.end());
+        return first;
+    };
     const auto withStep = [](const char* step, std::vector<std::string> then)
     {
         then.insert(then.begin(), {"key F3", std::string("set 2 ") + step, "key F1"});
@@ -179,6 +184,14 @@ TEST_F(ProfileScan, AScanWithAnEndMeasuresEachDirectionOnceHoweverTheTelescopeCo
     const std::vector<std::string> byDistance{"set 1 1", "set 3 0.25"};
     const std::vector<std::string> acrossNorthByDistance{"set 1 1", "set 3 0.25", "set 4 0", "set 6 390", "set 7 10"};
     const std::vector<std::string> fromTheStart = aimAndStart("168.1891", "150");
+    // After a scan more than a tenth of a step off, each point has one of that scan beside it; a sight a hair off
+    // either is still held.
+    const std::vector<std::string> aHairOffOneBetween =
+        join(aimAndStart("168.1891", "149.4"), aimAndStart("168.1891", "149.5"));
+    const std::vector<std::string> aHairOffOneBefore =
+        join(aimAndStart("168.1891", "150.6"), aimAndStart("168.1891", "150.5"));
+    // The last step, onto the end, is a fifth of a step.
+    const std::vector<std::string> shortLastStep{"set 7 249"};
     const std::vector<std::string> stopAtFive{"aim 168.1891 150", "key F1", "stop at 5"};
     const std::vector<std::string> aHairOffToEight{"aim 168.1891 130.01", "key F1", "stop at 8"};
     const std::vector<Case> cases{
@@ -212,6 +225,11 @@ TEST_F(ProfileScan, AScanWithAnEndMeasuresEachDirectionOnceHoweverTheTelescopeCo
         {"a hair before north", kHorizontalScan, tube, acrossNorth, aimAndStart("399.99", "100"), 5, 5},
         {"without an end, a hair off", vertical, tube, withoutEnd, aHairOffToEight, 8, 5, stopAtFive},
         {"without an end, where it stopped", vertical, tube, withoutEnd, {"key F1", "stop at 8"}, 8, 5, stopAtFive},
+        {"a hair off a point stored between", vertical, tube, {}, aHairOffOneBetween, 121, 5},
+        {"a hair off a point stored before the start", vertical, tube, {}, aHairOffOneBefore, 62, 5},
+        {"a hair off, with a short last step", vertical, tube, shortLastStep, aimAndStart("168.1891", "149.85"), 62, 5},
+        {"increasing, a hair off", vertical, tube, increasing, aimAndStart("168.1891", "149.9"), 7, 5},
+        {"the start in the other face, a hair off", vertical, tube, {}, aimAndStart("368.1891", "250.1"), 61, 5},
     };
 
     setUpStation();
