@@ -125,13 +125,18 @@ bool isAtStartOf(const AxisCalculator& onPlan, double stationing, const Horizont
                QDX::Calculations::kSameJoint;
 }
 
-/// Whether the element, drawn on its own from its own start, ends at the start of the next.
+/// Whether the element, drawn on its own from its own start, ends at the start of the next, in its stationing as well
+/// as in plan. The next element's end is placed at its own stationing, so a joint whose stationings differ moves the
+/// axis along the whole of that element however well its points meet.
 bool endsAtStartOf(const HorizontalAlignmentElement& element, const HorizontalAlignmentElement& next)
 {
+    const double end = element.startStationing() + element.length();
+    if (!(std::abs(end - next.startStationing()) <= QDX::Calculations::kSameJoint))
+        return false;
     const std::shared_ptr<AxisDefinition> alone = AxisDefinitionFactory::createHoralVeralAxis();
     add(*alone, element);
     addLevelGradientUnder(*alone, {std::make_shared<HorizontalAlignmentElement>(element)});
-    return isAtStartOf(AxisCalculator(alone), element.startStationing() + element.length(), next);
+    return isAtStartOf(AxisCalculator(alone), end, next);
 }
 
 } // namespace

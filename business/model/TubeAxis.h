@@ -50,8 +50,8 @@ public:
         Reading reading = Reading::LeftOut;
         /// The next element is laid on from where this one ends, not from its own start, so the axis would jump
         /// where the element so read does not end within a joint's tolerance of the start of the next element that
-        /// draws something. One left out breaks the axis unless the plan still runs through its start and through
-        /// the start of the next element that it keeps; one of negative length always does.
+        /// draws something, in stationing or in plan. One left out breaks the axis unless the plan still runs through
+        /// its start and through the start of the next element that it keeps; one of negative length always does.
         bool breaksTheAxis = false;
     };
 

@@ -137,6 +137,19 @@ json nothingAtEveryJoint(const json& type)
     return inserted(plan, elements);
 }
 
+/// The plan turned over about the north line through its start, so that its curve turns to the left.
+json turnedOver(json plan)
+{
+    const double east = plan[kFirstStraight]["starteast"];
+    for (json& element : plan)
+    {
+        element["starteast"] = 2.0 * east - element["starteast"].get<double>();
+        for (const char* signed_ : {"startazimuth", "startradius", "endradius"})
+            element[signed_] = -element[signed_].get<double>();
+    }
+    return plan;
+}
+
 std::string asStraight(const char* stationing)
 {
     return std::string("Read the alignment element at stationing ") + stationing + " as a straight";
@@ -403,6 +416,33 @@ TEST_F(ProjectFile, TakesTheSameTunnelHoweverItsFileDrawsIt)
     }
 }
 
+TEST_F(ProjectFile, TakesALeftHandCurveHoweverItsFileDrawsIt)
+{
+    const json plan = turnedOver(samplePlan());
+    const std::vector<double> plain = whatTheSurveyorGets(readEdited(tunnelProjectFile(), {{kPlan, plan}}));
+    const std::pair<const char*, json> redrawings[] = {
+        {"the arc as a transition of equal radii", changed(plan, {{kArc, kAsTransition}})},
+        {"the end of the arc as a transition of equal radii", cut(plan, kArc, {{200.0, {}}, {60.0, kAsTransition}})},
+        {"the first straight as an arc without a radius", changed(plan, {{kFirstStraight, kAsArc}})},
+        {"the last straight as a transition from straight to straight",
+         changed(plan, {{kLastStraight, kAsTransition}})},
+    };
+    for (const auto& [what, redrawn] : redrawings)
+    {
+        const auto project = readEdited(tunnelProjectFile(), {{kPlan, redrawn}});
+        EXPECT_TRUE(project) << what;
+        if (!project)
+            continue;
+        EXPECT_THAT(whatTheSurveyorGets(project),
+                    Pointwise(DoubleNear(QDX::Calculations::kHundredthOfMillimetre), plain))
+            << what;
+    }
+
+    // Between radii of opposite sense a transition would turn the curve over; it draws no arc.
+    EXPECT_FALSE(readEdited(tunnelProjectFile(),
+                            {{kPlan, changed(plan, {{kArc, {{"type", "Clothoid"}, {"endradius", 450.0}}}})}}));
+}
+
 TEST_F(ProjectFile, ReadsAPlanWrittenAsItDrawsAsItIsWritten)
 {
     const auto project = readProject(tunnelProjectFile());
@@ -475,6 +515,16 @@ TEST_F(ProjectFile, RefusesAFaultyProjectAndTracesWhy)
         {{kPlan, inserted(changed(plan, {{kFirstStraight, shortOfTheTransition}}),
                           {{kEntryTransition, nothingAt(plan, kEntryTransition, 0.0, kStraightOfNoLength)}})},
          "element at stationing 1000.000 does not end"},
+        // Points that meet, but stationings 5 mm apart at the joint after an element read otherwise.
+        {{kPlan, changed(plan, {{kFirstStraight, {{"type", "Arc"}, {"stationing", 1000.005}}}})},
+         "element at stationing 1000.005 does not end where the next begins"},
+        {{kPlan, changed(plan, {{kFirstStraight, kAsTransition}, {kEntryTransition, {{"stationing", 1199.995}}}})},
+         "element at stationing 1000.000 does not end"},
+        {{kPlan, changed(plan, {{kArc, {{"type", "Clothoid"}, {"stationing", 1290.005}}}})},
+         "element at stationing 1290.005 does not end"},
+        {{kPlan, changed(cut(plan, kFirstStraight, {{150.0, {}}, {50.0, kAsArc}}),
+                         {{kEntryTransition + 1, {{"stationing", 1200.005}}}})},
+         "element at stationing 1150.000 does not end"},
         {{kPlan, changed(plan, {{kEntryTransition, negative}})},
          "element at stationing 1200.000 has a negative length"},
         {{kPlan, changed(plan, {{kLastStraight, negative}})}, "element at stationing 1640.000 has a negative length"},
