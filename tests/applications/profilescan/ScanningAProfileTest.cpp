@@ -29,7 +29,12 @@ TEST_F(ProfileScan, StoresTheTrueProfileWithItsRecords)
 
     const Points points = storedPoints();
     ASSERT_THAT(points, SizeIs(61));
-    EXPECT_THAT(points, Pointwise(IsWithin(0.005), trueScan()));
+    const Points truth = trueScan();
+    EXPECT_THAT(points, Pointwise(IsWithin(0.005), truth));
+    double worst = 0.0;
+    for (std::size_t index = 0; index < points.size(); ++index)
+        worst = std::max(worst, points[index].distanceTo(truth[index]));
+    RecordProperty("WorstMicrometres", static_cast<int>(worst * 1e6));
     for (std::size_t index = 0; index < points.size(); ++index)
     {
         const std::string number = std::to_string(index + 1);

@@ -1,5 +1,6 @@
 #include "tests/applications/setout/SetoutTest.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -44,11 +45,17 @@ protected:
     {
         EXPECT_THAT(screen(), HasSubstr("Within tolerance"));
         EXPECT_FALSE(isRunning());
-        EXPECT_THAT(GetParam().fixedValuesOf(spot(), spotOnAxis()),
-                    testing::Pointwise(testing::DoubleNear(kTolerance), design));
+        const Fixed found = GetParam().fixedValuesOf(spot(), spotOnAxis());
+        EXPECT_THAT(found, testing::Pointwise(testing::DoubleNear(kTolerance), design));
+        for (std::size_t value = 0; value < found.size(); ++value)
+            m_worstMiss = std::max(m_worstMiss, std::abs(found[value] - design[value]));
+        RecordProperty("WorstMicrometres", static_cast<int>(m_worstMiss * 1e6));
         ASSERT_EQ(loggedPoints().size(), pointsInLog);
         EXPECT_LT((loggedPoints().back() - spot()).length(), 0.005);
     }
+
+private:
+    double m_worstMiss = 0.0;
 };
 
 TEST_P(JobTypes, IterateToTheDesignPointAndStepAlongTheirSeries)
