@@ -124,7 +124,11 @@ bool CTalVeroMeasControllerProfBase::storePoint()
     points.addPoint(getMainModel()->getMeasuredPoint(), /*radialCorrection=*/0.0);
     *points.getTunnelPoint(points.count() - 1) = scan.getMeasuredTunnelPoint();
     if (!m_pMState->isParallel())
-        scan.getMeasCache().addMeasurement(currentAngles());
+    {
+        const TPI::MeasDataC sight = currentAngles();
+        scan.getMeasCache().addMeasurement(
+            sight, scan.isSinglePoint() ? 0.0 : m_pMState->stepAngleAt(sight.GetSlopeDistance()));
+    }
     redrawMap();
     onMeasurementResult();
     return true;

@@ -11,9 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <utility>
-#include <vector>
 
 namespace QDXApplications
 {
@@ -48,74 +46,6 @@ double angleBetween(const Sightline& one, const Sightline& other)
                                      one[0] * other[1] - one[1] * other[0]);
     const double along = one[0] * other[0] + one[1] * other[1] + one[2] * other[2];
     return std::atan2(across, along);
-}
-
-/// The square of the chord between two sights, which grows with the angle between them: cheap enough to compare the
-/// sights of a large profile with each other.
-double squaredChord(const Sightline& one, const Sightline& other)
-{
-    const double east = one[0] - other[0];
-    const double north = one[1] - other[1];
-    const double up = one[2] - other[2];
-    return east * east + north * north + up * up;
-}
-
-double squaredChordOf(double angle)
-{
-    const double halfChord = std::sin(angle / 2.0);
-    return 4.0 * halfChord * halfChord;
-}
-
-double angleOfSquaredChord(double squared)
-{
-    return 2.0 * std::asin(std::min(std::sqrt(squared) / 2.0, 1.0));
-}
-
-/// Radians between the stored sight at this index and its neighbours in the profile: the wider of the gaps on its two
-/// sides, but no wider than the next gap on from its nearest neighbour; the one gap at an end of the profile; infinite
-/// for a sight alone.
-double heldSpacing(const std::vector<Sightline>& held, std::size_t index)
-{
-    // A single point measured again where the profile has one already is that point, not its neighbour.
-    const double samePoint = squaredChordOf(kAimingAccuracy);
-    constexpr double kNone = std::numeric_limits<double>::infinity();
-    // The nearest stored sight to `from` that lies on the far side of it from `awayFrom`, if any, and the squared
-    // chord to it.
-    const auto nearestBeyond = [&](std::size_t from, std::optional<std::size_t> awayFrom)
-    {
-        std::optional<std::size_t> nearest;
-        double gap = kNone;
-        for (std::size_t other = 0; other < held.size(); ++other)
-        {
-            const double between = squaredChord(held[from], held[other]);
-            if (between >= samePoint && between < gap &&
-                (!awayFrom || squaredChord(held[*awayFrom], held[other]) > between))
-            {
-                nearest = other;
-                gap = between;
-            }
-        }
-        return std::pair(nearest, gap);
-    };
-
-    // The wider gap counts, so that the short last step onto the end, or a point stored beside one of an earlier scan,
-    // does not make the profile look denser there; the gap that follows caps it, so that the open end of the range
-    // does not make it look sparser.
-    const auto [nearest, gap] = nearestBeyond(index, std::nullopt);
-    if (!nearest)
-        return kNone;
-    const double otherSide = nearestBeyond(index, nearest).second;
-    if (std::isinf(otherSide))
-        return angleOfSquaredChord(gap);
-    const double followingGap = nearestBeyond(*nearest, index).second;
-    return angleOfSquaredChord(std::max(gap, std::min(otherSide, followingGap)));
-}
-
-/// How near a sight must come to a stored one to be that direction, for a step of this angle. Never as far as half
-/// the step, or a fine step would take each point just measured for the next.
-double sameDirectionWithin(double stepAngle)
-{
-    return std::min(std::max(kHeldPartOfStep * stepAngle, kAimingAccuracy), stepAngle / 2.0);
 }
 
 } // namespace
@@ -338,25 +268,18 @@ std::optional<std::pair<double, double>> CTalVeroMeasState::stepperDirection()
 
 std::optional<int> CTalVeroMeasState::heldDirection(double hz, double v, double farthest) const
 {
+    const Sightline sight = sightline(hz, v);
     CMeasCache& directions = scan().getMeasCache();
-    std::vector<Sightline> held;
-    held.reserve(static_cast<std::size_t>(directions.count()));
     for (int index = 0; index < directions.count(); ++index)
     {
-        const CPointCacheMeasurement& direction = *directions.getDirection(index);
-        held.push_back(sightline(direction.hz, direction.v));
-    }
-    const Sightline sight = sightline(hz, v);
-    for (std::size_t index = 0; index < held.size(); ++index)
-    {
-        const int cached = static_cast<int>(index);
-        const double step = m_stepper.stepAngleAt(directions.getDirection(cached)->slopeDistance);
-        const double apart = angleBetween(sight, held[index]);
-        if (apart >= std::min(sameDirectionWithin(step), farthest))
-            continue;
-        // Where the profile holds its points closer than this scan steps, a sight between them is a point of its own.
-        if (apart < sameDirectionWithin(std::min(step, heldSpacing(held, index))))
-            return cached;
+        const CPointCacheMeasurement& held = *directions.getDirection(index);
+        const double step = m_stepper.stepAngleAt(held.slopeDistance);
+        // A finer scan put points of its own beside those of a coarser one, and a single point holds only the
+        // direction it was aimed at. Never as far as half the step, or a fine step would take each point just measured
+        // for the next.
+        const double within = std::max(kHeldPartOfStep * std::min(step, held.stepAngle), kAimingAccuracy);
+        if (angleBetween(sight, sightline(held.hz, held.v)) < std::min({within, step / 2.0, farthest}))
+            return index;
     }
     return std::nullopt;
 }

@@ -35,6 +35,8 @@ public:
     bool advances() const { return m_parallel || m_stepper.advances(); }
 
     void setStepFraction(int tenths) { m_stepper.setStepFraction(tenths); }
+    /// The angle of the present step from a point at this distance, in radians.
+    double stepAngleAt(double slopeDistance) const { return m_stepper.stepAngleAt(slopeDistance); }
     /// Takes range, interval and tolerance into the running series.
     void updateParallelSetup();
 
@@ -74,8 +76,8 @@ private:
     /// The telescope is still where a tilted scan left it, at a V that differs from the angle in the plane.
     bool isOnTiltedSight() const;
     /// The index in the measurement cache of the point that this direction of the telescope measured already: one
-    /// nearer in space than a tenth of the step, or of the spacing of the profile's points there where that is finer,
-    /// and nearer than `farthest` radians.
+    /// nearer in space than a tenth of the finer of this scan's step and the step it was measured at (but never nearer
+    /// than the telescope can be aimed), and nearer than half this scan's step and than `farthest` radians.
     std::optional<int> heldDirection(double hz, double v,
                                      double farthest = std::numeric_limits<double>::infinity()) const;
     /// Where the telescope will point at the stepper's angle, Hz and V; unknown in a tilted plane before its first

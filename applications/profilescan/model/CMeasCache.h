@@ -24,7 +24,11 @@ public:
     /// The current direction, or null.
     CPointCacheMeasurement* getDirection(int index);
 
-    void addMeasurement(const SDI::TPSMeasDataC& sight) { addDirection(CPointCacheMeasurement::of(sight)); }
+    /// A step angle of 0 for a sight that no scan stepped to.
+    void addMeasurement(const SDI::TPSMeasDataC& sight, double stepAngle = 0.0)
+    {
+        addDirection(CPointCacheMeasurement::of(sight, stepAngle));
+    }
     void addDirection(const CPointCacheMeasurement& direction);
 
     /// Takes back every correction.

@@ -195,6 +195,8 @@ TEST_F(ProfileScan, AScanWithAnEndMeasuresEachDirectionOnceHoweverTheTelescopeCo
         join(aimAndStart("168.1891", "149.4"), aimAndStart("168.1891", "149.5"));
     const std::vector<std::string> aHairOffOneBefore =
         join(aimAndStart("168.1891", "150.6"), aimAndStart("168.1891", "150.5"));
+    const std::vector<std::string> aHairOffOneBeforeNorth =
+        join(aimAndStart("389.4", "100"), aimAndStart("389.5", "100"));
     // The last step, onto the end, is a fifth of a step.
     const std::vector<std::string> shortLastStep{"set 7 249"};
     const std::vector<std::string> stopAtFive{"aim 168.1891 150", "key F1", "stop at 5"};
@@ -232,6 +234,8 @@ TEST_F(ProfileScan, AScanWithAnEndMeasuresEachDirectionOnceHoweverTheTelescopeCo
         {"without an end, where it stopped", vertical, tube, withoutEnd, {"key F1", "stop at 8"}, 8, 5, stopAtFive},
         {"a hair off a point stored between", vertical, tube, {}, aHairOffOneBetween, 121, 5},
         {"a hair off a point stored before the start", vertical, tube, {}, aHairOffOneBefore, 62, 5},
+        {"across north, a hair off a point stored before the start", kHorizontalScan, tube, acrossNorth,
+         aHairOffOneBeforeNorth, 6, 5},
         {"a hair off, with a short last step", vertical, tube, shortLastStep, aimAndStart("168.1891", "149.85"), 62, 5},
         {"increasing, a hair off", vertical, tube, increasing, aimAndStart("168.1891", "149.9"), 7, 5},
         {"the start in the other face, a hair off", vertical, tube, {}, aimAndStart("368.1891", "250.1"), 61, 5},
