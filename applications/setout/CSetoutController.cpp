@@ -193,6 +193,8 @@ void CSetoutController::takeOverDesign()
         model.setLineOffset2(m_job->getLineOffset2());
         break;
     }
+    // The stored settings keep the height of the last design point, as they always have. It is no typed value, and
+    // nothing reads it back.
     model.setDesignHeight(m_job->getDesignPoint().height);
 }
 
