@@ -55,6 +55,13 @@ void CStepper::setCurrentAngle(double angle)
     skipBlindZone(m_currentAngle);
 }
 
+void CStepper::startAt(double angle)
+{
+    setCurrentAngle(angle);
+    m_steppedOnce = false;
+    m_previous.reset();
+}
+
 void CStepper::setStepFraction(unsigned tenths)
 {
     if (tenths < kTenths)

@@ -25,6 +25,10 @@ public:
     double currentAngle() const { return m_currentAngle; }
     /// Lets a finished stepper go on. An angle in the blind zone is moved out of it.
     void setCurrentAngle(double angle);
+    /// Begins a scan where the telescope stands, as on a new panel: whatever was stepped before, an angle before the
+    /// start has the whole range ahead of it. Only a stop on the way to the end point is remembered, so that a full
+    /// circle stopped there measures that point and no more.
+    void startAt(double angle);
 
     /// Steps by 1 to 9 tenths of the setup's step, or by all of it for 0. Other values change nothing.
     void setStepFraction(unsigned tenths);

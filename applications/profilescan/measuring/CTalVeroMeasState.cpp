@@ -172,10 +172,17 @@ CTalVeroMeasState::State CTalVeroMeasState::startMeas()
     if (m_parallel && isState(TMeasState::Finished))
         return TMeasState::NextChild;
 
-    m_stepper.setCurrentAngle(isOnTiltedSight() ? m_stepper.currentAngle() : telescopeAngle());
+    const double from = isOnTiltedSight() ? m_stepper.currentAngle() : telescopeAngle();
     m_stepper.setEndAngle(profileSetup().endAngle, profileSetup().stopAtEnd);
     if (m_parallel)
+    {
+        m_stepper.setCurrentAngle(from);
         return TMeasState::ApplyDirection;
+    }
+    // Where a scan goes depends on the telescope and the settings alone, not on what the panel scanned before: the
+    // profile it holds only spares the directions measured already.
+    m_stepper.startAt(from);
+    m_lastDistance = 0.0;
     // What counts is where the scan will aim, which out of the blind zone or in a tilted plane is not where the
     // telescope was turned.
     const TPI::MeasDataC telescope = m_owner.currentAngles();

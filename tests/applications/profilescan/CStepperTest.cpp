@@ -125,6 +125,62 @@ TEST(Stepper, ClosesAFullCircleThatWasStoppedBeforeItsLastPoint)
     EXPECT_THAT(scan(stepper), Pointwise(DoubleNear(kRounding), {0., 200., 0.})) << "started anew";
 }
 
+TEST(Stepper, StartsAScanAgainAsANewStepperWouldWhateverItSteppedBefore)
+{
+    struct Range
+    {
+        const char* what;
+        CTalVeroProfileSetupUser setup;
+        bool skipsBlindZone;
+    };
+    auto byDistance = setupOf(150, 250, 0, StepDirection::Decreasing);
+    byDistance.stepMode = StepMode::Distance;
+    const Range ranges[] = {
+        {"through the zenith", setupOf(150, 250, 5, StepDirection::Decreasing), true},
+        {"across the zero", setupOf(350, 50, 5, StepDirection::Increasing), false},
+        {"through the blind zone", setupOf(150, 250, 5, StepDirection::Increasing), true},
+        {"a full circle", setupOf(100, 100, 5, StepDirection::Increasing), false},
+        {"by distance", byDistance, true},
+    };
+    struct Before
+    {
+        const char* what;
+        std::size_t steps;
+    };
+    // None, stopped halfway, and finished.
+    const Before histories[] = {{"nothing", 0}, {"half a scan", 30}, {"a whole scan", kEndless}};
+    // Finer, the same, coarser, and one that does not divide the first.
+    const double steps[] = {2.5, 5.0, 10.0, 2.0};
+    const auto wall = [](double angle) { return 4.0 / std::max(std::abs(std::cos(angle)), 0.1); };
+
+    for (const auto& [range, first, skipsBlindZone] : ranges)
+        for (const double step : steps)
+        {
+            auto again = first;
+            (first.stepMode == StepMode::Distance ? again.distanceStep : again.angleStep) *= step / 5.0;
+            const double sense = first.direction == StepDirection::Increasing ? 1.0 : -1.0;
+            const double start = ConvertAngleToGon(first.startAngle);
+            const double end = ConvertAngleToGon(first.endAngle);
+            // Before the start, in the sense of the scan; within the range; and a hair past the end.
+            for (const double telescope :
+                 {start - sense * 0.01, start - sense * 0.05, start - sense * 0.3, start - sense * step / 2,
+                  start - sense * step, start - sense * 2 * step, start + sense * 52.3, end + sense * 0.01})
+                for (const auto& [before, stepsBefore] : histories)
+                {
+                    CStepper used(first, false, skipsBlindZone);
+                    for (std::size_t count = 0; count < stepsBefore && used.step(wall(used.currentAngle()));)
+                        ++count;
+                    used.reinit(again, false);
+                    used.startAt(ConvertAngleToRadians(telescope));
+
+                    CStepper fresh(again, false, skipsBlindZone);
+                    fresh.startAt(ConvertAngleToRadians(telescope));
+                    EXPECT_THAT(scan(used, wall), Pointwise(DoubleNear(kRounding), scan(fresh, wall)))
+                        << range << ", every " << step << " from " << telescope << " after " << before;
+                }
+        }
+}
+
 TEST(Stepper, StepsByTenthsOnRequest)
 {
     CStepper stepper({}, false, true);

@@ -1,5 +1,9 @@
 #include "tests/applications/profilescan/ScanTest.h"
 
+#include "platform/base/Angles.h"
+
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace QDX::Testing
@@ -24,6 +28,26 @@ double ScanPoint::tiltedStationing() const
 std::ostream& operator<<(std::ostream& out, const ScanPoint& point)
 {
     return out << StringC::Format("%s (%.4f, %.4f, %.4f)", point.id, point.east, point.north, point.height);
+}
+
+double angleApart(const ScanPoint& one, const ScanPoint& other, const ScanPoint& station)
+{
+    const std::array<double, 3> a{one.east - station.east, one.north - station.north, one.height - station.height};
+    const std::array<double, 3> b{other.east - station.east, other.north - station.north,
+                                  other.height - station.height};
+    // Sine and cosine together keep the small angles exact.
+    const double across = std::hypot(a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]);
+    const double along = a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+    return GeoMath::ConvertAngleToGon(std::atan2(across, along));
+}
+
+double narrowestAngle(const std::vector<ScanPoint>& points, const ScanPoint& station)
+{
+    double narrowest = 400.0;
+    for (std::size_t one = 0; one < points.size(); ++one)
+        for (std::size_t other = one + 1; other < points.size(); ++other)
+            narrowest = std::min(narrowest, angleApart(points[one], points[other], station));
+    return narrowest;
 }
 
 void ScanTest::waitForPoints(std::size_t count)

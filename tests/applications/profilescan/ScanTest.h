@@ -25,12 +25,26 @@ struct ScanPoint
 
 std::ostream& operator<<(std::ostream& out, const ScanPoint& point);
 
+/// The angle in space between the lines of sight of two points, seen from a station. gon.
+double angleApart(const ScanPoint& one, const ScanPoint& other, const ScanPoint& station);
+/// The smallest such angle between any two of the points. gon.
+double narrowestAngle(const std::vector<ScanPoint>& points, const ScanPoint& station);
+
 /// For Pointwise.
 MATCHER_P(IsWithin, metres, "")
 {
     const double miss = std::get<0>(arg).distanceTo(std::get<1>(arg));
     *result_listener << miss << " m apart";
     return miss <= metres;
+}
+
+/// For Pointwise: the two points lie in the same direction from the station, to so many gon. Far along a wall, where
+/// the beam grazes it, the noise of the angles moves a point by more than its millimetres.
+MATCHER_P2(IsSightedWithin, station, gon, "")
+{
+    const double apart = angleApart(std::get<0>(arg), std::get<1>(arg), station);
+    *result_listener << apart << " gon apart";
+    return apart <= gon;
 }
 
 /// Works profile scanning, and reads the job as the office does.

@@ -132,25 +132,6 @@ TEST_F(ProfileScan, AStepFinerThanTheTelescopeIsAimedMeasuresEveryDirection)
     EXPECT_THAT(storedPoints(), SizeIs(21));
 }
 
-/// The smallest angle between the lines of sight of any two points, seen from the station. gon.
-double narrowestAngle(const std::vector<ScanPoint>& points, const ScanPoint& station)
-{
-    double narrowest = 400.0;
-    for (std::size_t one = 0; one < points.size(); ++one)
-        for (std::size_t other = one + 1; other < points.size(); ++other)
-        {
-            const std::array<double, 3> a{points[one].east - station.east, points[one].north - station.north,
-                                          points[one].height - station.height};
-            const std::array<double, 3> b{points[other].east - station.east, points[other].north - station.north,
-                                          points[other].height - station.height};
-            const double across =
-                std::hypot(a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]);
-            const double along = a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-            narrowest = std::min(narrowest, GeoMath::ConvertAngleToGon(std::atan2(across, along)));
-        }
-    return narrowest;
-}
-
 TEST_F(ProfileScan, AScanWithAnEndMeasuresEachDirectionOnceHoweverTheTelescopeComesToIt)
 {
     struct Case
@@ -233,9 +214,9 @@ TEST_F(ProfileScan, AScanWithAnEndMeasuresEachDirectionOnceHoweverTheTelescopeCo
         {"without an end, a hair off", vertical, tube, withoutEnd, aHairOffToEight, 8, 5, stopAtFive},
         {"without an end, where it stopped", vertical, tube, withoutEnd, {"key F1", "stop at 8"}, 8, 5, stopAtFive},
         {"a hair off a point stored between", vertical, tube, {}, aHairOffOneBetween, 121, 5},
-        {"a hair off a point stored before the start", vertical, tube, {}, aHairOffOneBefore, 62, 5},
+        {"a hair off a point stored before the start", vertical, tube, {}, aHairOffOneBefore, 122, 5},
         {"across north, a hair off a point stored before the start", kHorizontalScan, tube, acrossNorth,
-         aHairOffOneBeforeNorth, 6, 5},
+         aHairOffOneBeforeNorth, 10, 5},
         {"a hair off, with a short last step", vertical, tube, shortLastStep, aimAndStart("168.1891", "149.85"), 62, 5},
         {"increasing, a hair off", vertical, tube, increasing, aimAndStart("168.1891", "149.9"), 7, 5},
         {"the start in the other face, a hair off", vertical, tube, {}, aimAndStart("368.1891", "250.1"), 61, 5},
