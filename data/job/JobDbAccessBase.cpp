@@ -167,6 +167,34 @@ SDI::PointC setupPosition(const SDI::CoordinateC& coordinate)
     return position;
 }
 
+/// What a search does with an error of the job: report it, or trace it first and then report it.
+enum class OnError
+{
+    Report,
+    TraceAndReport
+};
+
+/// The newest point with that id in the job the instrument works in; an empty reference when there is none. Nothing
+/// without a job, and after an error, which is reported as the assertion "false".
+std::optional<ODM::DbTechnicalPointRefC> searchPoint(const ABL_Base::SysInfoC& sysInfo, const StringC& pointId,
+                                                     OnError onError)
+{
+    try
+    {
+        ODM::DbTransactionScopeC reading;
+        reading.Begin();
+        if (DbDatabaseC* job = sysInfo.GetJobDatabase())
+            return ODM::DbTechnicalPointFinderC(*job).Search(pointId).GetElement();
+    }
+    catch (const ODM::DbErrorC& error)
+    {
+        if (onError == OnError::TraceAndReport)
+            Utilities::TracePrintf("Database Error: %s", error.what());
+        HALTools::ReportAssertion("false");
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 JobDbAccessBase::JobDbAccessBase(const char* traceName) : m_traceName(traceName), m_pSysInfo(ABL_Base::GetSysInfo())
@@ -326,35 +354,15 @@ bool JobDbAccessBase::storeRefPointForSimplifiedSetup(double east, double north,
 
 ODM::DbTechnicalPointRefC JobDbAccessBase::findTechnicalPointForSimplifiedSetup(const StringC& pointId)
 {
-    try
-    {
-        ODM::DbTransactionScopeC reading;
-        reading.Begin();
-        if (DbDatabaseC* job = m_pSysInfo->GetJobDatabase())
-            return ODM::DbTechnicalPointFinderC(*job).Search(pointId).GetElement();
-    }
-    catch (const ODM::DbErrorC&)
-    {
-        HALTools::ReportAssertion("false");
-    }
-    return {};
+    return searchPoint(*m_pSysInfo, pointId, OnError::Report).value_or(ODM::DbTechnicalPointRefC());
 }
 
 std::optional<bool> JobDbAccessBase::holdsPoint(const StringC& pointId)
 {
-    try
-    {
-        ODM::DbTransactionScopeC reading;
-        reading.Begin();
-        if (DbDatabaseC* job = m_pSysInfo->GetJobDatabase())
-            return !ODM::DbTechnicalPointFinderC(*job).Search(pointId).GetElement().IsNull();
-    }
-    catch (const ODM::DbErrorC& error)
-    {
-        Utilities::TracePrintf("Database Error: %s", error.what());
-        HALTools::ReportAssertion("false");
-    }
-    return std::nullopt;
+    const std::optional<ODM::DbTechnicalPointRefC> found = searchPoint(*m_pSysInfo, pointId, OnError::TraceAndReport);
+    if (!found)
+        return std::nullopt;
+    return !found->IsNull();
 }
 
 bool JobDbAccessBase::removeTechnicalPoint(const ODM::DbTechnicalPointRefC& point)

@@ -1,5 +1,4 @@
 #include "platform/base/DateTime.h"
-#include "platform/database/DbTransaction.h"
 #include "tests/applications/setup/SetupTest.h"
 
 using testing::ContainsRegex;
@@ -216,15 +215,7 @@ TEST_F(StationSetup, GivesEachStationAnIdOfItsOwnWhereverTheClockStands)
     for (const Case& station : cases)
     {
         SCOPED_TRACE(station.clock);
-        run(
-            [&]
-            {
-                ODM::DbTransactionC transaction;
-                transaction.Begin();
-                for (const StringC& id : station.held)
-                    job().CreateTechnicalPoint(id, SDI::PointC({1.0, 2.0, 3.0}));
-                transaction.Commit();
-            });
+        holdPoints(station.held);
         measure(kFourPrisms);
         calculateAndVerify();
         const GuiPlus::VirtualCalendarC calendar(station.moment);

@@ -1,5 +1,4 @@
 #include "platform/base/DateTime.h"
-#include "platform/database/DbTransaction.h"
 #include "tests/applications/setup/SetupTest.h"
 
 using testing::ElementsAre;
@@ -253,15 +252,7 @@ TEST_F(SetupFailure, AJobThatCannotBeSearchedForAFreeIdTakesNoStation)
     const std::vector<StringC> held{"20261229100000", "20261229100001", "20261229100002"};
 
     begin();
-    run(
-        [&]
-        {
-            ODM::DbTransactionC transaction;
-            transaction.Begin();
-            for (const StringC& id : held)
-                job().CreateTechnicalPoint(id, SDI::PointC({1.0, 2.0, 3.0}));
-            transaction.Commit();
-        });
+    holdPoints(held);
     for (int failing = 0; failing <= std::ssize(held); ++failing)
     {
         SCOPED_TRACE("the search fails at second " + std::to_string(failing));

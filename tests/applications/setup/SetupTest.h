@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Angles.h"
+#include "platform/database/DbTransaction.h"
 #include "platform/instrument/MeasConfig.h"
 #include "platform/instrument/SurveyModel.h"
 #include "tests/fixture/PlugInTest.h"
@@ -80,6 +81,20 @@ protected:
         EXPECT_FALSE(instrument().IsLaserPointerActive());
         EXPECT_NEAR(orientation(), 0.0, 1e-12);
         EXPECT_TRUE(TBL::SurveyModelC().GetStation().GetCoordinate() == SDI::CoordinateC());
+    }
+
+    /// Points that the job holds already, under these ids, as earlier work would have left them.
+    void holdPoints(const std::vector<StringC>& ids)
+    {
+        run(
+            [&]
+            {
+                ODM::DbTransactionC transaction;
+                transaction.Begin();
+                for (const StringC& id : ids)
+                    job().CreateTechnicalPoint(id, SDI::PointC({1.0, 2.0, 3.0}));
+                transaction.Commit();
+            });
     }
 
     Table storedPoints() { return query("SELECT id, east, north, height FROM points"); }
