@@ -1,5 +1,5 @@
 #include "benchmarks/data/FilledJobs.h"
-#include "host/Player.h"
+#include "benchmarks/shift/MarkedScript.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -40,27 +40,10 @@ public:
     /// Starts the application, and ends it after the script. `onPrint` is called in place of each "print".
     void play(const std::string& script, std::function<void()> onPrint = {})
     {
-        Printer printer(std::move(onPrint));
-        std::ostream out(&printer);
-        if (const auto failure = playScript(parseScript("benchmark", script), m_host.value(), m_console, out))
-            throw std::runtime_error(*failure);
+        playMarked(m_host.value(), m_console, script, std::move(onPrint));
     }
 
 private:
-    struct Printer : std::streambuf
-    {
-        explicit Printer(std::function<void()> handler) : onFlush(std::move(handler)) {}
-
-        int overflow(int byte) override { return byte; }
-        int sync() override
-        {
-            onFlush();
-            return 0;
-        }
-
-        std::function<void()> onFlush;
-    };
-
     fs::path jobs() const { return m_state.path() / "jobs"; }
 
     fs::path m_siteFolder = Testing::exampleFile("sites/tunnel");

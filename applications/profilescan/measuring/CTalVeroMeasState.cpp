@@ -9,7 +9,6 @@
 #include "platform/instrument/SurveyMath.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 
@@ -24,29 +23,6 @@ namespace
 constexpr int kCorrectedAttempts = 4;
 constexpr int kBeforeFirstDirection = -1;
 constexpr double kLevel = Math::kQuarterCircle;
-/// A sight nearer than this part of the step to a stored one adds nothing to the profile but the same point again.
-constexpr double kHeldPartOfStep = 0.1;
-/// Closer than the telescope can be aimed: however fine the step, sights this near are one direction.
-constexpr double kAimingAccuracy = GeoMath::ConvertAngleToRadians(0.001);
-
-/// A line of sight as a unit vector, whichever face and turn of the circles it is read in: at the zenith every Hz is
-/// the same direction, and a zenith angle beyond the half circle looks back over the top.
-using Sightline = std::array<double, 3>;
-
-Sightline sightline(double hz, double v)
-{
-    return {std::sin(v) * std::sin(hz), std::sin(v) * std::cos(hz), std::cos(v)};
-}
-
-/// The angle in space between two sights.
-double angleBetween(const Sightline& one, const Sightline& other)
-{
-    // Sine and cosine together keep the small angles that matter here exact.
-    const double across = std::hypot(one[1] * other[2] - one[2] * other[1], one[2] * other[0] - one[0] * other[2],
-                                     one[0] * other[1] - one[1] * other[0]);
-    const double along = one[0] * other[0] + one[1] * other[1] + one[2] * other[2];
-    return std::atan2(across, along);
-}
 
 } // namespace
 
@@ -275,20 +251,12 @@ std::optional<std::pair<double, double>> CTalVeroMeasState::stepperDirection()
 
 std::optional<int> CTalVeroMeasState::heldDirection(double hz, double v, double farthest) const
 {
-    const Sightline sight = sightline(hz, v);
-    CMeasCache& directions = scan().getMeasCache();
-    for (int index = 0; index < directions.count(); ++index)
-    {
-        const CPointCacheMeasurement& held = *directions.getDirection(index);
-        const double step = m_stepper.stepAngleAt(held.slopeDistance);
-        // A finer scan put points of its own beside those of a coarser one, and a single point holds only the
-        // direction it was aimed at. Never as far as half the step, or a fine step would take each point just measured
-        // for the next.
-        const double within = std::max(kHeldPartOfStep * std::min(step, held.stepAngle), kAimingAccuracy);
-        if (angleBetween(sight, sightline(held.hz, held.v)) < std::min({within, step / 2.0, farthest}))
-            return index;
-    }
-    return std::nullopt;
+    // A re-scan asks at every step, so the cache finds the few stored sights near enough to matter without passing
+    // over the others.
+    return scan().getMeasCache().firstWithin(
+        hz, v,
+        [&](const CPointCacheMeasurement& held)
+        { return std::min(held.heldWithin(m_stepper.stepAngleAt(held.slopeDistance)), farthest); });
 }
 
 void CTalVeroMeasState::applyDirection()

@@ -77,7 +77,8 @@ private:
     bool isOnTiltedSight() const;
     /// The index in the measurement cache of the point that this direction of the telescope measured already: one
     /// nearer in space than a tenth of the finer of this scan's step and the step it was measured at (but never nearer
-    /// than the telescope can be aimed), and nearer than half this scan's step and than `farthest` radians.
+    /// than the telescope can be aimed), and nearer than half this scan's step and than `farthest` radians; the first
+    /// such in the cache. It takes the same few steps however many points the profile holds.
     std::optional<int> heldDirection(double hz, double v,
                                      double farthest = std::numeric_limits<double>::infinity()) const;
     /// Where the telescope will point at the stepper's angle, Hz and V; unknown in a tilted plane before its first

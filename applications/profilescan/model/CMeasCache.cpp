@@ -41,10 +41,54 @@ CPointCacheMeasurement directionTo(const ENHPoint& point, const ENHPoint& statio
 
 } // namespace
 
+void CMeasCache::clear()
+{
+    m_elements.removeAll();
+    m_sightlines.clear();
+    m_handedOut.clear();
+    m_allHandedOut = false;
+}
+
 CPointCacheMeasurement* CMeasCache::getDirection(int index)
 {
     CMeasCacheElement* element = m_elements.get(index);
+    if (!element)
+        return nullptr;
+    if (m_handedOut.size() < static_cast<std::size_t>(count()))
+        m_handedOut.push_back(index);
+    else
+        m_allHandedOut = true;
+    return &element->current;
+}
+
+const CPointCacheMeasurement* CMeasCache::getDirection(int index) const
+{
+    const CMeasCacheElement* element = m_elements.get(index);
     return element ? &element->current : nullptr;
+}
+
+void CMeasCache::fileChanges()
+{
+    if (m_allHandedOut)
+        fileAllAgain();
+    for (const int index : m_handedOut)
+    {
+        const CPointCacheMeasurement& direction = m_elements.get(index)->current;
+        m_sightlines.refile(index, direction.hz, direction.v, direction.reach());
+    }
+    m_handedOut.clear();
+}
+
+void CMeasCache::fileAllAgain()
+{
+    m_sightlines.clear();
+    for (int index = 0; index < count(); ++index)
+    {
+        const CPointCacheMeasurement& direction = m_elements.get(index)->current;
+        m_sightlines.add(direction.hz, direction.v, direction.reach());
+    }
+    m_handedOut.clear();
+    m_allHandedOut = false;
 }
 
 void CMeasCache::addDirection(const CPointCacheMeasurement& direction)
@@ -59,6 +103,7 @@ void CMeasCache::append(const CPointCacheMeasurement& direction, bool bridged)
     element.measured.usable = true;
     element.current = element.measured;
     element.bridged = bridged;
+    m_sightlines.add(element.current.hz, element.current.v, element.current.reach());
     m_elements.add(element);
 }
 
@@ -69,13 +114,18 @@ void CMeasCache::resetDirections()
         CMeasCacheElement& element = *m_elements.get(index);
         element.current = element.measured;
     }
+    fileAllAgain();
 }
 
 void CMeasCache::discardBridge()
 {
+    const int before = count();
     for (int index = count() - 1; index >= 0; --index)
         if (m_elements.get(index)->bridged)
             m_elements.removeAt(index);
+    // Those after a bridged one have moved up.
+    if (count() != before)
+        fileAllAgain();
 }
 
 void CMeasCache::bridgeGap(double spacing, const ENHPoint& station)

@@ -2,7 +2,11 @@
 
 #include "applications/profilescan/model/CPointCacheMeasurement.h"
 #include "applications/profilescan/model/CPtrArray.h"
+#include "applications/profilescan/model/SightlineIndex.h"
 #include "calculations/geometry/ENHPoint.h"
+
+#include <optional>
+#include <vector>
 
 namespace QDXApplications
 {
@@ -18,11 +22,24 @@ struct CMeasCacheElement : CArrayElement
 class CMeasCache
 {
 public:
-    void clear() { m_elements.removeAll(); }
+    void clear();
     int count() const { return m_elements.size(); }
 
-    /// The current direction, or null.
+    /// The current direction, or null. It may be changed until the next look-up by firstWithin, which takes it as it
+    /// is then.
     CPointCacheMeasurement* getDirection(int index);
+    const CPointCacheMeasurement* getDirection(int index) const;
+
+    /// The lowest index of a current direction nearer in space to Hz and V than `within(direction)` radians, as a
+    /// plain pass over every direction in order would find it, in a few steps however many the profile holds.
+    /// `within` must never give more than the direction's `reach`; it is asked only of the directions that lie so
+    /// near.
+    template <class Within>
+    std::optional<int> firstWithin(double hz, double v, Within within)
+    {
+        fileChanges();
+        return m_sightlines.firstWithin(hz, v, [&](int index) { return within(m_elements.get(index)->current); });
+    }
 
     /// A step angle of 0 for a sight that no scan stepped to.
     void addMeasurement(const SDI::TPSMeasDataC& sight, double stepAngle = 0.0)
@@ -43,8 +60,17 @@ public:
 
 private:
     void append(const CPointCacheMeasurement& direction, bool bridged);
+    /// Brings the sightlines into step with the directions handed out for change.
+    void fileChanges();
+    void fileAllAgain();
 
     CPtrArray<CMeasCacheElement> m_elements;
+    /// The current directions, with index for index the same elements.
+    SightlineIndex m_sightlines;
+    /// Handed out for change since the last look-up, each perhaps more than once, but never more entries than
+    /// elements: beyond that every direction is filed again.
+    std::vector<int> m_handedOut;
+    bool m_allHandedOut = false;
 };
 
 } // namespace QDXApplications
