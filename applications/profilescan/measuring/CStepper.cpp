@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 namespace QDXApplications
@@ -37,6 +38,13 @@ void CStepper::init(const CTalVeroProfileSetupUser& setup, bool tilted, bool ski
 
 void CStepper::reinit(const CTalVeroProfileSetupUser& setup, bool tilted)
 {
+    const auto way = [](const CTalVeroProfileSetupUser& of)
+    { return std::tuple(of.startAngle, of.endAngle, of.direction, of.stopAtEnd, of.stepMode, of.step()); };
+    if (way(setup) != way(m_setup))
+    {
+        m_steppedOnce = false;
+        m_lastPointDue = false;
+    }
     m_setup = setup;
     m_step = setup.step();
     m_bTilted = tilted;
@@ -55,11 +63,16 @@ void CStepper::setCurrentAngle(double angle)
     skipBlindZone(m_currentAngle);
 }
 
-void CStepper::startAt(double angle)
+bool CStepper::startAt(double angle)
 {
+    const double stood = m_currentAngle;
     setCurrentAngle(angle);
+    if (std::abs(std::remainder(m_currentAngle - stood, Math::kFullCircle)) < kRounding)
+        return false;
     m_steppedOnce = false;
+    m_lastPointDue = false;
     m_previous.reset();
+    return true;
 }
 
 void CStepper::setStepFraction(unsigned tenths)

@@ -17,7 +17,8 @@ public:
 
     /// Begins anew at the setup's start angle.
     void init(const CTalVeroProfileSetupUser& setup, bool tilted, bool skipsBlindZone);
-    /// Goes on from the current angle with other settings.
+    /// Goes on from the current angle with other settings. Where they take another way through the profile, what was
+    /// stepped before counts no longer.
     void reinit(const CTalVeroProfileSetupUser& setup, bool tilted);
     void setEndAngle(double endAngle, bool stopAtEnd);
 
@@ -25,10 +26,11 @@ public:
     double currentAngle() const { return m_currentAngle; }
     /// Lets a finished stepper go on. An angle in the blind zone is moved out of it.
     void setCurrentAngle(double angle);
-    /// Begins a scan where the telescope stands, as on a new panel: whatever was stepped before, an angle before the
-    /// start has the whole range ahead of it. Only a stop on the way to the end point is remembered, so that a full
-    /// circle stopped there measures that point and no more.
-    void startAt(double angle);
+    /// Begins a scan where the telescope stands. At the stepper's own angle the scan goes on as if it had never
+    /// stopped: to its end and no further, in distance steps from the last two points. Anywhere else it begins as on a
+    /// new panel, whatever was stepped before, and an angle before the start has the whole range ahead of it. True in
+    /// that case.
+    bool startAt(double angle);
 
     /// Steps by 1 to 9 tenths of the setup's step, or by all of it for 0. Other values change nothing.
     void setStepFraction(unsigned tenths);

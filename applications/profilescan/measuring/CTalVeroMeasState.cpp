@@ -156,9 +156,9 @@ CTalVeroMeasState::State CTalVeroMeasState::startMeas()
         return TMeasState::ApplyDirection;
     }
     // Where a scan goes depends on the telescope and the settings alone, not on what the panel scanned before: the
-    // profile it holds only spares the directions measured already.
-    m_stepper.startAt(from);
-    m_lastDistance = 0.0;
+    // profile it holds only spares the directions measured already. A scan stopped and started again goes on.
+    if (m_stepper.startAt(from))
+        m_lastDistance = 0.0;
     // What counts is where the scan will aim, which out of the blind zone or in a tilted plane is not where the
     // telescope was turned.
     const TPI::MeasDataC telescope = m_owner.currentAngles();

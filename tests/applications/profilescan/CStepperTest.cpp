@@ -145,10 +145,12 @@ TEST(Stepper, StartsAScanAgainAsANewStepperWouldWhateverItSteppedBefore)
     struct Before
     {
         const char* what;
-        std::size_t steps;
+        /// The part of the first scan's steps that were made.
+        double part;
     };
-    // None, stopped halfway, and finished.
-    const Before histories[] = {{"nothing", 0}, {"half a scan", 30}, {"a whole scan", kEndless}};
+    // Nothing, stopped halfway or on the way to the end point, and finished.
+    const Before histories[] = {
+        {"nothing", 0.0}, {"half a scan", 0.5}, {"all but the end point", 1.0}, {"a whole scan", 2.0}};
     // Finer, the same, coarser, and one that does not divide the first.
     const double steps[] = {2.5, 5.0, 10.0, 2.0};
     const auto wall = [](double angle) { return 4.0 / std::max(std::abs(std::cos(angle)), 0.1); };
@@ -165,10 +167,11 @@ TEST(Stepper, StartsAScanAgainAsANewStepperWouldWhateverItSteppedBefore)
             for (const double telescope :
                  {start - sense * 0.01, start - sense * 0.05, start - sense * 0.3, start - sense * step / 2,
                   start - sense * step, start - sense * 2 * step, start + sense * 52.3, end + sense * 0.01})
-                for (const auto& [before, stepsBefore] : histories)
+                for (const auto& [before, part] : histories)
                 {
                     CStepper used(first, false, skipsBlindZone);
-                    for (std::size_t count = 0; count < stepsBefore && used.step(wall(used.currentAngle()));)
+                    const auto made = static_cast<std::size_t>(part * static_cast<double>(scan(used, wall).size() - 1));
+                    for (std::size_t count = 0; count < made && used.step(wall(used.currentAngle()));)
                         ++count;
                     used.reinit(again, false);
                     used.startAt(ConvertAngleToRadians(telescope));
@@ -179,6 +182,71 @@ TEST(Stepper, StartsAScanAgainAsANewStepperWouldWhateverItSteppedBefore)
                         << range << ", every " << step << " from " << telescope << " after " << before;
                 }
         }
+}
+
+TEST(Stepper, StoppedAnywhereAndStartedWhereItStoodGoesOnAsIfItHadNotStopped)
+{
+    auto byDistance = setupOf(150, 250, 0, StepDirection::Decreasing);
+    byDistance.stepMode = StepMode::Distance;
+    byDistance.distanceStep = 0.25;
+    const struct
+    {
+        const char* what;
+        CTalVeroProfileSetupUser setup;
+    } ranges[] = {
+        {"through the zenith", setupOf(150, 250, 5, StepDirection::Decreasing)},
+        {"across the zero", setupOf(350, 50, 10, StepDirection::Increasing)},
+        {"a full circle", setupOf(100, 100, 40, StepDirection::Increasing)},
+        {"by distance", byDistance},
+    };
+    const auto wall = [](double angle) { return 4.0 / std::max(std::abs(std::cos(angle)), 0.1); };
+
+    for (const auto& [range, setup] : ranges)
+    {
+        const std::vector<double> whole = scan({setup, false, true}, wall);
+        // A stop before each step, the one onto the end point too.
+        for (std::size_t stop = 0; stop + 1 < whole.size(); ++stop)
+        {
+            CStepper stopped(setup, false, true);
+            for (std::size_t count = 0; count < stop; ++count)
+                stopped.step(wall(stopped.currentAngle()));
+            EXPECT_FALSE(stopped.startAt(stopped.currentAngle()));
+            std::vector<double> angles(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(stop));
+            const std::vector<double> rest = scan(stopped, wall);
+            angles.insert(angles.end(), rest.begin(), rest.end());
+            EXPECT_THAT(angles, Pointwise(DoubleNear(kRounding), whole)) << range << ", stopped at point " << stop;
+        }
+    }
+}
+
+TEST(Stepper, NewSettingsThatTakeAnotherWayForgetTheOldOne)
+{
+    const struct
+    {
+        const char* what;
+        CTalVeroProfileSetupUser first;
+        std::size_t steps;
+        CTalVeroProfileSetupUser then;
+    } cases[] = {
+        {"a finer step, on the way to the end point of a full circle", setupOf(0, 0, 40, StepDirection::Increasing), 10,
+         setupOf(0, 0, 20, StepDirection::Increasing)},
+        {"another full circle, from there", setupOf(0, 0, 40, StepDirection::Increasing), 10,
+         setupOf(100, 100, 40, StepDirection::Increasing)},
+        {"a range that starts beyond the telescope", setupOf(150, 250, 5, StepDirection::Decreasing), 10,
+         setupOf(90, 250, 5, StepDirection::Decreasing)},
+    };
+    for (const auto& [what, first, steps, then] : cases)
+    {
+        CStepper used(first, false, false);
+        for (std::size_t count = 0; count < steps; ++count)
+            used.step(5.0);
+        used.reinit(then, false);
+        used.startAt(used.currentAngle());
+
+        CStepper fresh(then, false, false);
+        fresh.startAt(used.currentAngle());
+        EXPECT_THAT(scan(used), Pointwise(DoubleNear(kRounding), scan(fresh))) << what;
+    }
 }
 
 TEST(Stepper, StepsByTenthsOnRequest)

@@ -13,6 +13,8 @@ namespace
 using testing::Pointwise;
 using testing::SizeIs;
 
+using ProfileScan = ScanTest;
+
 /// Where a scan is started again, and how.
 struct Plane
 {
@@ -34,7 +36,7 @@ void PrintTo(const Plane& plane, std::ostream* out)
 constexpr double kStart = 150.0;
 constexpr double kEnd = 250.0;
 constexpr double kFirstStep = 5.0;
-/// gon: the same direction measured twice, a hundred times the noise of the angles apart.
+/// gon: the same direction measured twice, some fifteen times the noise of the angles apart.
 constexpr double kSameDirection = 0.005;
 
 class StartingAgain : public ScanTest, public testing::WithParamInterface<Plane>
@@ -120,6 +122,56 @@ TEST_P(StartingAgain, GoesWhereTheSameScanGoesOnAnEmptyPanelAndMeasuresOnlyWhatT
             }
             EXPECT_GE(narrowestAngle(all, trueStation()), held) << what;
         }
+}
+
+TEST_F(ProfileScan, AScanStoppedOrPausedAnywhereGoesOnAsIfItHadNot)
+{
+    struct Step
+    {
+        const char* what;
+        std::vector<std::string> settings;
+        /// Metres. Each distance step is reckoned from the distances measured before it, so their noise carries on.
+        double sameAs;
+    };
+    const std::vector<Step> steps{{"every 5 gon", {"set 1 0"}, 0.005},
+                                  {"every 0.25 m", {"set 1 1", "set 3 0.25"}, 0.01}};
+    struct Break
+    {
+        const char* what;
+        const char* key;
+        std::size_t after;
+    };
+    const std::vector<Break> breaks{
+        {"stopped", "key F1", 10}, {"paused", "key F2", 10}, {"stopped", "key F1", 40}, {"paused", "key F2", 40}};
+
+    setUpStation();
+    loadProjectForScanning();
+    int position = 0;
+    const auto scanWith = [&](const Step& step, const Break* interruption)
+    {
+        play("choose 3", "wait", "key F3");
+        for (const std::string& setting : step.settings)
+            play(setting);
+        play("key F1", "wait", "key F1");
+        const std::string prefix = "KRB_" + std::to_string(++position) + "_";
+        if (interruption)
+        {
+            while (storedPoints(prefix).size() < interruption->after && instrument().IsBusy())
+                play("wait 100");
+            play(interruption->key, "wait", "key F1");
+        }
+        play("wait");
+        const Points points = storedPoints(prefix);
+        play("key Esc");
+        return points;
+    };
+    for (const Step& step : steps)
+    {
+        const Points whole = scanWith(step, nullptr);
+        for (const Break& interruption : breaks)
+            EXPECT_THAT(scanWith(step, &interruption), Pointwise(IsWithin(step.sameAs), whole))
+                << step.what << ", " << interruption.what << " after " << interruption.after;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ProfileScan, StartingAgain,
