@@ -108,11 +108,34 @@ std::shared_ptr<VerticalAlignmentElement> readVerticalElement(const Object& obje
         object.metres(Json::VERAL_HEIGHT), object.number(Json::VERAL_RADIUS));
 }
 
-const char* whyItBreaks(const TubeAxis::RereadElement& reread)
+/// Why the plan is not one line, naming the element where it breaks by its stationing, as the office finds it.
+std::string whereItBreaks(const TubeAxis::Break& broken)
 {
-    if (reread.element->length() < 0.0)
-        return "has a negative length";
-    return reread.reading == TubeAxis::Reading::LeftOut ? "cannot be computed" : "does not end where the next begins";
+    using Kind = TubeAxis::Break::Kind;
+    const auto format = [](const char* text, const auto&... values)
+    { return StringC::Format(text, values...).ToStdString(); };
+    const auto element = [&]
+    { return format("the alignment element at stationing %.3f", broken.element->startStationing()); };
+    switch (broken.kind)
+    {
+    case Kind::DrawsNothing:
+        return "the plan draws nothing";
+    case Kind::NegativeLength:
+        return element() + " has a negative length";
+    case Kind::LeftOutAtAnEnd:
+        return element() + " cannot be computed, at an end of the plan";
+    case Kind::EndNotFound:
+        return element() + " cannot be computed";
+    case Kind::InPlan:
+    case Kind::InStationing:
+        break;
+    }
+    std::string reason =
+        element() + format(" starts %.4f m off the end of the one at %.3f, in %s", broken.size,
+                           broken.before->startStationing(), broken.kind == Kind::InPlan ? "plan" : "stationing");
+    if (broken.across)
+        reason += format(", across the one at %.3f, which cannot be computed", broken.across->startStationing());
+    return reason;
 }
 
 void traceReading(const HorizontalAlignmentElement& element, TubeAxis::Reading reading)
@@ -143,14 +166,9 @@ std::shared_ptr<IAxis> readTubeHeadingAxis(const Object& object)
     axis->name(object.text(Json::NAME));
     axis->horizontalAlignment(object.list(Json::HORIZONTAL_ALIGNMENT, readHorizontalElement));
     axis->verticalAlignment(object.list(Json::VERTICAL_ALIGNMENT, readVerticalElement));
-    const auto reread = axis->rereadElements();
-    for (const auto& element : reread)
-    {
-        if (element.breaksTheAxis)
-            refuse("the alignment element at stationing %.3f %s", element.element->startStationing(),
-                   whyItBreaks(element));
-    }
-    for (const auto& [element, reading, breaksTheAxis] : reread)
+    if (const auto broken = axis->firstBreak())
+        refuse("%s", whereItBreaks(*broken));
+    for (const auto& [element, reading] : axis->rereadElements())
         traceReading(*element, reading);
     return axis;
 }

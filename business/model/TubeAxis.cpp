@@ -91,11 +91,21 @@ HorizontalAlignmentElement drawn(const HorizontalAlignmentElement& element, std:
 std::vector<std::optional<TubeAxis::Reading>> addPlan(AxisDefinition& axis, const TubeAxis::HorizontalElements& plan)
 {
     std::vector<std::optional<TubeAxis::Reading>> readings;
+    std::optional<double> reached;
     for (const auto& element : plan)
     {
         std::optional<TubeAxis::Reading> reading = readingOf(*element);
-        if (reading != TubeAxis::Reading::Nothing && !add(axis, drawn(*element, reading)))
-            reading = TubeAxis::Reading::LeftOut;
+        if (reading != TubeAxis::Reading::Nothing)
+        {
+            // The axis sorts element ends by their stationing: one that ends where the element before it ends, or
+            // short of that, would take that element's place, and the axis would run back.
+            const double end = element->startStationing() + element->length();
+            const bool turnsBack = reached && !(end > *reached);
+            if (turnsBack || !add(axis, drawn(*element, reading)))
+                reading = TubeAxis::Reading::LeftOut;
+            else
+                reached = end;
+        }
         readings.push_back(reading);
     }
     return readings;
@@ -116,27 +126,19 @@ void addLevelGradientUnder(AxisDefinition& axis, const TubeAxis::HorizontalEleme
     axis.addVeralPointKink(last, 0.0);
 }
 
-bool isAtStartOf(const AxisCalculator& onPlan, double stationing, const HorizontalAlignmentElement& element)
+/// Where the element ends, drawn on its own from its own start; none where it cannot be drawn so.
+std::optional<ENHPoint> endOf(const HorizontalAlignmentElement& element, std::optional<TubeAxis::Reading> reading)
 {
-    ENHPoint point;
-    return onPlan.axisPointToEnhPoint(AxisPoint(stationing, 0.0, 0.0), point,
-                                      /*perpendicular=*/false, /*withTransverseSlope=*/false) &&
-           std::hypot(point.east - element.startEast(), point.north - element.startNorth()) <=
-               QDX::Calculations::kSameJoint;
-}
-
-/// Whether the element, drawn on its own from its own start, ends at the start of the next, in its stationing as well
-/// as in plan. The next element's end is placed at its own stationing, so a joint whose stationings differ moves the
-/// axis along the whole of that element however well its points meet.
-bool endsAtStartOf(const HorizontalAlignmentElement& element, const HorizontalAlignmentElement& next)
-{
-    const double end = element.startStationing() + element.length();
-    if (!(std::abs(end - next.startStationing()) <= QDX::Calculations::kSameJoint))
-        return false;
+    const HorizontalAlignmentElement asDrawn = drawn(element, reading);
     const std::shared_ptr<AxisDefinition> alone = AxisDefinitionFactory::createHoralVeralAxis();
-    add(*alone, element);
-    addLevelGradientUnder(*alone, {std::make_shared<HorizontalAlignmentElement>(element)});
-    return isAtStartOf(AxisCalculator(alone), end, next);
+    if (!add(*alone, asDrawn))
+        return std::nullopt;
+    addLevelGradientUnder(*alone, {std::make_shared<HorizontalAlignmentElement>(asDrawn)});
+    ENHPoint end;
+    if (!AxisCalculator(alone).axisPointToEnhPoint(AxisPoint(element.startStationing() + element.length(), 0.0, 0.0),
+                                                   end, /*perpendicular=*/false, /*withTransverseSlope=*/false))
+        return std::nullopt;
+    return end;
 }
 
 } // namespace
@@ -154,47 +156,73 @@ std::vector<TubeAxis::RereadElement> TubeAxis::rereadElements() const
 {
     const std::shared_ptr<AxisDefinition> plan = AxisDefinitionFactory::createHoralVeralAxis();
     const std::vector<std::optional<Reading>> readings = addPlan(*plan, m_horizontalAlignment);
-    if (std::ranges::none_of(readings, [](const auto& reading) { return reading.has_value(); }))
-        return {};
-
-    addLevelGradientUnder(*plan, m_horizontalAlignment);
-    const AxisCalculator onPlan(plan);
-    const auto passesThroughStartOf = [&](const HorizontalAlignmentElement& element)
-    { return isAtStartOf(onPlan, element.startStationing(), element); };
-    const auto nextBeyond = [&](std::size_t index, auto isPassedOver)
-    {
-        std::size_t next = index + 1;
-        while (next < readings.size() && isPassedOver(readings[next]))
-            ++next;
-        return next < readings.size() ? m_horizontalAlignment[next].get() : nullptr;
-    };
-    const auto drawsNothing = [](const std::optional<Reading>& reading) { return reading == Reading::Nothing; };
-    const auto isNotKept = [](const std::optional<Reading>& reading)
-    { return reading == Reading::Nothing || reading == Reading::LeftOut; };
-
     std::vector<RereadElement> reread;
     for (std::size_t i = 0; i < m_horizontalAlignment.size(); ++i)
     {
-        if (!readings[i])
-            continue;
-        const HorizontalAlignmentElement& element = *m_horizontalAlignment[i];
-        bool breaksTheAxis = false;
-        if (readings[i] == Reading::Straight || readings[i] == Reading::Arc)
-        {
-            const HorizontalAlignmentElement* next = nextBeyond(i, drawsNothing);
-            breaksTheAxis = next != nullptr && !endsAtStartOf(drawn(element, readings[i]), *next);
-        }
-        else if (readings[i] == Reading::LeftOut)
-        {
-            // Without it the next element is laid on from the end of the one before; the axis holds only where it
-            // still runs through the starts of both.
-            const HorizontalAlignmentElement* next = nextBeyond(i, isNotKept);
-            breaksTheAxis = element.length() < 0.0 || next == nullptr || !passesThroughStartOf(element) ||
-                            !passesThroughStartOf(*next);
-        }
-        reread.push_back({m_horizontalAlignment[i], *readings[i], breaksTheAxis});
+        if (readings[i])
+            reread.push_back({m_horizontalAlignment[i], *readings[i]});
     }
     return reread;
+}
+
+std::optional<TubeAxis::Break> TubeAxis::firstBreak() const
+{
+    const std::shared_ptr<AxisDefinition> plan = AxisDefinitionFactory::createHoralVeralAxis();
+    const std::vector<std::optional<Reading>> readings = addPlan(*plan, m_horizontalAlignment);
+
+    /// Where an element ends: in stationing always, in plan where it is drawn.
+    struct End
+    {
+        std::shared_ptr<HorizontalAlignmentElement> element;
+        double stationing = 0.0;
+        ENHPoint point;
+    };
+    std::optional<End> last;                             // the last element of any length
+    std::optional<End> lastDrawn;                        // from whose end the axis lays on the next element
+    std::shared_ptr<HorizontalAlignmentElement> leftOut; // the first left out since then
+    for (std::size_t i = 0; i < m_horizontalAlignment.size(); ++i)
+    {
+        const std::shared_ptr<HorizontalAlignmentElement>& element = m_horizontalAlignment[i];
+        if (element->length() < 0.0)
+            return Break{Break::Kind::NegativeLength, element, nullptr, nullptr, 0.0};
+        if (readings[i] == Reading::Nothing)
+            continue;
+
+        const double start = element->startStationing();
+        if (last && !(std::abs(start - last->stationing) <= QDX::Calculations::kSameJoint))
+            return Break{Break::Kind::InStationing, element, last->element, nullptr,
+                         std::abs(start - last->stationing)};
+        // The start of one left out after another cannot be compared: the end of that one is not known.
+        const bool isLeftOut = readings[i] == Reading::LeftOut;
+        if (lastDrawn && !(isLeftOut && leftOut))
+        {
+            const double size = std::hypot(element->startEast() - lastDrawn->point.east,
+                                           element->startNorth() - lastDrawn->point.north);
+            if (!(size <= QDX::Calculations::kSameJoint))
+                return Break{Break::Kind::InPlan, element, lastDrawn->element, isLeftOut ? nullptr : leftOut, size};
+        }
+
+        const double end = start + element->length();
+        const std::optional<ENHPoint> point = isLeftOut ? std::nullopt : endOf(*element, readings[i]);
+        if (isLeftOut && !lastDrawn)
+            return Break{Break::Kind::LeftOutAtAnEnd, element, nullptr, nullptr, 0.0};
+        if (!isLeftOut && !point)
+            return Break{Break::Kind::EndNotFound, element, nullptr, nullptr, 0.0};
+        if (isLeftOut)
+        {
+            if (!leftOut)
+                leftOut = element;
+            last = End{element, end, {}};
+            continue;
+        }
+        last = lastDrawn = End{element, end, *point};
+        leftOut = nullptr;
+    }
+    if (leftOut)
+        return Break{Break::Kind::LeftOutAtAnEnd, leftOut, nullptr, nullptr, 0.0};
+    if (!lastDrawn)
+        return Break{Break::Kind::DrawsNothing, nullptr, nullptr, nullptr, 0.0};
+    return std::nullopt;
 }
 
 } // namespace QDXApplicationsBusiness

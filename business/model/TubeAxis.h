@@ -6,6 +6,7 @@
 #include "business/model/VerticalAlignmentElement.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace QDXApplicationsBusiness
@@ -39,7 +40,8 @@ public:
         Arc,
         /// An element of no length draws nothing; it neither starts the axis nor moves it.
         Nothing,
-        /// It cannot be computed, as a transition between radii of opposite sense, or it has a negative length.
+        /// It cannot be computed, as a transition between radii of opposite sense, or it has a negative length, or it
+        /// is so short that it would end where the element before it ends or short of that, and so turn the axis back.
         LeftOut,
     };
 
@@ -48,15 +50,41 @@ public:
     {
         std::shared_ptr<HorizontalAlignmentElement> element;
         Reading reading = Reading::LeftOut;
-        /// The next element is laid on from where this one ends, not from its own start, so the axis would jump
-        /// where the element so read does not end within a joint's tolerance of the start of the next element that
-        /// draws something, in stationing or in plan. One left out breaks the axis unless the plan still runs through
-        /// its start and through the start of the next element that it keeps; one of negative length always does.
-        bool breaksTheAxis = false;
     };
 
     /// The elements that `axisDefinition` reads otherwise than written or leaves out, in the order of the plan.
     std::vector<RereadElement> rereadElements() const;
+
+    /// Where the plan is not one line. Each element is laid on from where the one before it ends, not from its own
+    /// start, so the axis would jump by the size of the break.
+    struct Break
+    {
+        enum class Kind
+        {
+            /// `element` does not start within a joint's tolerance of where `before` ends, drawn from its own start.
+            InPlan,
+            /// `element` does not start within a joint's tolerance of the stationing at which `before` ends.
+            InStationing,
+            NegativeLength,
+            /// `element` cannot be computed, and no element on one side of it carries the axis on.
+            LeftOutAtAnEnd,
+            /// `element` is drawn, but where it ends cannot be found.
+            EndNotFound,
+            /// No element draws anything.
+            DrawsNothing,
+        };
+        Kind kind = Kind::DrawsNothing;
+        std::shared_ptr<HorizontalAlignmentElement> element;
+        std::shared_ptr<HorizontalAlignmentElement> before;
+        /// In plan, the first element left out between the two, across which the axis runs from one to the other.
+        std::shared_ptr<HorizontalAlignmentElement> across;
+        /// Metres between the end of `before` and the start of `element`.
+        double size = 0.0;
+    };
+
+    /// The first place, in the order of the plan, where it breaks; none where it is one line. Elements of no length are
+    /// passed over wherever they lie.
+    std::optional<Break> firstBreak() const;
 
 private:
     HorizontalElements m_horizontalAlignment;

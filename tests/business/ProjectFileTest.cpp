@@ -13,6 +13,8 @@
 #include <cmath>
 #include <csignal>
 #include <limits>
+#include <optional>
+#include <tuple>
 
 namespace QDXApplicationsBusiness
 {
@@ -137,6 +139,66 @@ json nothingAtEveryJoint(const json& type)
     return inserted(plan, elements);
 }
 
+/// A transition between radii of opposite sense, which the axis cannot draw, 0.1 µm long.
+const json kCannotBeDrawn = {{"type", "Clothoid"}, {"startradius", 450.0}, {"endradius", -450.0}, {"length", 1e-7}};
+const json kStraightOf0point1Micrometre = {
+    {"type", "Straight"}, {"startradius", 0.0}, {"endradius", 0.0}, {"length", 1e-7}};
+
+/// The other words in which design programs write the element.
+std::vector<std::pair<std::string, json>> otherWordsFor(const json& element)
+{
+    if (element["type"] == "Straight")
+        return {{"as an arc without a radius", kAsArc}, {"as a transition from straight to straight", kAsTransition}};
+    if (element["type"] == "Arc")
+        return {{"as a transition of equal radii", kAsTransition}};
+    return {};
+}
+
+/// The sample plan, written in one way at one of its joints.
+struct WayToJoin
+{
+    std::string what;
+    json plan;
+    /// The element to move off the joint, and the one that then starts off the end of the one before it.
+    int moved;
+    int startsOff;
+};
+
+/// Every way of writing the elements at the joint ahead of the element at `joint`: as written, either element in
+/// other words, across an element of no length, across one that the axis cannot draw, and across a short straight.
+std::vector<WayToJoin> waysToJoinAt(const json& plan, int joint)
+{
+    std::vector<WayToJoin> ways = {{"as written", plan, joint, joint}};
+    if (joint == kFirstStraight + 1)
+        ways.push_back({"the first element moved", plan, kFirstStraight, joint});
+    for (const auto& [side, index] : {std::pair{"the one before", joint - 1}, {"the one after", joint}})
+    {
+        for (const auto& [words, change] : otherWordsFor(plan[index]))
+            ways.push_back({std::string(side) + " " + words, changed(plan, {{index, change}}), joint, joint});
+    }
+    for (const auto& [what, type] : {std::pair{"a straight", kStraightOfNoLength},
+                                     {"an arc", kArcOfNoLength},
+                                     {"a transition", kTransitionOfNoLength}})
+    {
+        ways.push_back({std::string("across ") + what + " of no length",
+                        inserted(plan, {{joint, nothingAt(plan, joint, 0.0, type)}}), joint + 1, joint + 1});
+    }
+    for (const auto& [what, type] : {std::pair{"one the axis cannot draw", kCannotBeDrawn},
+                                     {"a straight of 0.1 µm", kStraightOf0point1Micrometre}})
+    {
+        const json across = inserted(plan, {{joint, nothingAt(plan, joint, 0.0, type)}});
+        ways.push_back({std::string("across ") + what, across, joint + 1, joint + 1});
+        ways.push_back({what + std::string(" itself"), across, joint, joint});
+    }
+    return ways;
+}
+
+json moved(json plan, int index, const char* key, double by)
+{
+    plan[index][key] = plan[index][key].get<double>() + by;
+    return plan;
+}
+
 /// The plan turned over about the north line through its start, so that its curve turns to the left.
 json turnedOver(json plan)
 {
@@ -178,10 +240,22 @@ std::vector<Edit> everyProfileStraightAsAnArc()
     return edits;
 }
 
-/// What a surveyor gets from a project in each of its stages: grid points along the whole axis, and where points
-/// lie against the design profile.
-std::vector<double> whatTheSurveyorGets(const std::shared_ptr<Project>& project)
+/// Grid points off the project's axis every 10 m, to find on the axis of another.
+std::vector<ENHPoint> pointsAbout(const std::shared_ptr<Project>& project)
 {
+    ProjectHelper current;
+    current.setProject(project);
+    std::vector<ENHPoint> points;
+    for (double stationing = 1002.5; stationing < 2000.0; stationing += 10.0)
+        points.push_back(current.talveroCalculatorHelper().calculateToAbsolute(AxisPoint(stationing, -2.5, 1.5)));
+    return points;
+}
+
+/// What a surveyor gets from a project in each of its stages: grid points along the whole axis, where points lie
+/// against the design profile, and where points about the axis of `plain` lie on this one.
+std::vector<double> whatTheSurveyorGets(const std::shared_ptr<Project>& project, const std::shared_ptr<Project>& plain)
+{
+    const std::vector<ENHPoint> about = pointsAbout(plain);
     constexpr double kStep = 0.5;
     const std::pair<double, double> offsets[] = {{5.5, 0.5}, {-3.0, 4.0}, {1.0, -1.0}};
     ProjectHelper current;
@@ -202,6 +276,11 @@ std::vector<double> whatTheSurveyorGets(const std::shared_ptr<Project>& project)
                                {grid.east, grid.north, grid.height, onProfile.distance, onProfile.derolment});
             }
         }
+        for (const ENHPoint& point : about)
+        {
+            const AxisPoint onAxis = scan.calculateToAxis(point);
+            figures.insert(figures.end(), {onAxis.stationing, onAxis.horizontalOffset, onAxis.verticalOffset});
+        }
     }
     return figures;
 }
@@ -221,6 +300,20 @@ protected:
         for (const Edit& edit : edits)
             document[json::json_pointer(edit.place)] = edit.value;
         return read(document.dump());
+    }
+
+    /// What the trace says of the sample tunnel so edited where it is refused; none where it loads.
+    std::optional<std::string> refusalOf(const std::vector<Edit>& edits)
+    {
+        const auto traceFile = m_folder.path() / "trace";
+        std::shared_ptr<Project> project;
+        {
+            const Utilities::TraceFileC trace(traceFile);
+            project = readEdited(tunnelProjectFile(), edits);
+        }
+        const std::string traced = readFile(traceFile);
+        std::filesystem::remove(traceFile);
+        return project ? std::nullopt : std::optional(traced);
     }
 
     bool write(const std::shared_ptr<Project>& project)
@@ -395,7 +488,8 @@ TEST_F(ProjectFile, TakesTheSameTunnelHoweverItsFileDrawsIt)
         {"every straight of every contour as an arc without a radius", everyProfileStraightAsAnArc(), {}},
     };
 
-    const std::vector<double> plain = whatTheSurveyorGets(readProject(tunnelProjectFile()));
+    const auto plainProject = readProject(tunnelProjectFile());
+    const std::vector<double> plain = whatTheSurveyorGets(plainProject, plainProject);
     const auto traceFile = m_folder.path() / "trace";
     for (const auto& [what, edits, traced] : redrawings)
     {
@@ -409,7 +503,7 @@ TEST_F(ProjectFile, TakesTheSameTunnelHoweverItsFileDrawsIt)
             continue;
         for (const std::string& line : traced)
             EXPECT_THAT(readFile(traceFile), HasSubstr(line)) << what;
-        EXPECT_THAT(whatTheSurveyorGets(project),
+        EXPECT_THAT(whatTheSurveyorGets(project, plainProject),
                     Pointwise(DoubleNear(QDX::Calculations::kHundredthOfMillimetre), plain))
             << what;
         std::filesystem::remove(traceFile);
@@ -419,7 +513,8 @@ TEST_F(ProjectFile, TakesTheSameTunnelHoweverItsFileDrawsIt)
 TEST_F(ProjectFile, TakesALeftHandCurveHoweverItsFileDrawsIt)
 {
     const json plan = turnedOver(samplePlan());
-    const std::vector<double> plain = whatTheSurveyorGets(readEdited(tunnelProjectFile(), {{kPlan, plan}}));
+    const auto plainProject = readEdited(tunnelProjectFile(), {{kPlan, plan}});
+    const std::vector<double> plain = whatTheSurveyorGets(plainProject, plainProject);
     const std::pair<const char*, json> redrawings[] = {
         {"the arc as a transition of equal radii", changed(plan, {{kArc, kAsTransition}})},
         {"the end of the arc as a transition of equal radii", cut(plan, kArc, {{200.0, {}}, {60.0, kAsTransition}})},
@@ -433,7 +528,7 @@ TEST_F(ProjectFile, TakesALeftHandCurveHoweverItsFileDrawsIt)
         EXPECT_TRUE(project) << what;
         if (!project)
             continue;
-        EXPECT_THAT(whatTheSurveyorGets(project),
+        EXPECT_THAT(whatTheSurveyorGets(project, plainProject),
                     Pointwise(DoubleNear(QDX::Calculations::kHundredthOfMillimetre), plain))
             << what;
     }
@@ -500,31 +595,31 @@ TEST_F(ProjectFile, RefusesAFaultyProjectAndTracesWhy)
         {{"/savingdatetime", "2026-12-01T08:00"}, "invalid format"},
         {{kPlan + "/0/starteast", -1e20}, "\"starteast\": out of range"},
         {{kFirstElement + "/end_vertical_offset", 1e300}, "out of range"},
-        {{kPlan + "/1/startradius", 450}, "element at stationing 1200.000"},
-        {{kPlan + "/3/endradius", -450}, "element at stationing 1550.000"},
-        {{kPlan + "/2/startradius", 0}, "element at stationing 1290.000"},
+        {{kPlan + "/1/startradius", 450}, "off the end of the one at 1200.000, in plan"},
+        {{kPlan + "/3/endradius", -450}, "across the one at 1550.000, which cannot be computed"},
+        {{kPlan + "/2/startradius", 0}, "off the end of the one at 1290.000, in plan"},
         {{kPlan, changed(plan, {{kFirstStraight, shortOfTheTransition}})},
-         "element at stationing 1000.000 does not end where the next begins"},
+         "element at stationing 1200.000 starts 0.0050 m off the end of the one at 1000.000, in stationing"},
         {{kPlan, changed(cut(plan, kLastStraight, {{50.0, kAsTransition}, {310.0, {}}}),
                          {{kLastStraight, {{"length", 49.995}}}})},
-         "element at stationing 1640.000 does not end"},
+         "element at stationing 1690.000 starts 0.0050 m off the end of the one at 1640.000"},
         {{kPlan, changed(plan, {{kArc, {{"type", "Clothoid"}, {"length", 260.005}}}})},
-         "element at stationing 1290.000 does not end"},
+         "element at stationing 1550.000 starts 0.0050 m off the end of the one at 1290.000"},
         {{kPlan, cut(plan, kFirstStraight, {{150.0, {}}, {25.0, kAsArc}, {24.995, kAsTransition}})},
-         "element at stationing 1175.000 does not end"},
+         "element at stationing 1200.000 starts 0.0050 m off the end of the one at 1175.000"},
         {{kPlan, inserted(changed(plan, {{kFirstStraight, shortOfTheTransition}}),
                           {{kEntryTransition, nothingAt(plan, kEntryTransition, 0.0, kStraightOfNoLength)}})},
-         "element at stationing 1000.000 does not end"},
+         "element at stationing 1200.000 starts 0.0050 m off the end of the one at 1000.000"},
         // Points that meet, but stationings 5 mm apart at the joint after an element read otherwise.
         {{kPlan, changed(plan, {{kFirstStraight, {{"type", "Arc"}, {"stationing", 1000.005}}}})},
-         "element at stationing 1000.005 does not end where the next begins"},
+         "element at stationing 1200.000 starts 0.0050 m off the end of the one at 1000.005, in stationing"},
         {{kPlan, changed(plan, {{kFirstStraight, kAsTransition}, {kEntryTransition, {{"stationing", 1199.995}}}})},
-         "element at stationing 1000.000 does not end"},
+         "element at stationing 1199.995 starts 0.0050 m off the end of the one at 1000.000"},
         {{kPlan, changed(plan, {{kArc, {{"type", "Clothoid"}, {"stationing", 1290.005}}}})},
-         "element at stationing 1290.005 does not end"},
+         "element at stationing 1290.005 starts 0.0050 m off the end of the one at 1200.000"},
         {{kPlan, changed(cut(plan, kFirstStraight, {{150.0, {}}, {50.0, kAsArc}}),
                          {{kEntryTransition + 1, {{"stationing", 1200.005}}}})},
-         "element at stationing 1150.000 does not end"},
+         "element at stationing 1200.005 starts 0.0050 m off the end of the one at 1150.000"},
         {{kPlan, changed(plan, {{kEntryTransition, negative}})},
          "element at stationing 1200.000 has a negative length"},
         {{kPlan, changed(plan, {{kLastStraight, negative}})}, "element at stationing 1640.000 has a negative length"},
@@ -535,16 +630,110 @@ TEST_F(ProjectFile, RefusesAFaultyProjectAndTracesWhy)
         {{kStage + "/theoreticalprofiles/0/theoreticalprofileelements/2/end_radius", -3.0979}, "too tight"},
         {{kStage + "/theoreticalsection/0/endprofile", "lining-standard"}, "theoretical profile id not found"},
     };
-    const auto traceFile = m_folder.path() / "trace";
     for (const auto& [edit, reason] : faults)
+        EXPECT_THAT(refusalOf({edit}), testing::Optional(HasSubstr(reason))) << edit.place;
+}
+
+/// Where the axis runs in the first stage: grid points every metre along it, and where points about the axis of
+/// `plain` lie on it.
+std::vector<double> whereTheAxisRuns(const std::shared_ptr<Project>& project, const std::shared_ptr<Project>& plain)
+{
+    ProjectHelper current;
+    current.setProject(project);
+    const TalveroCalculatorHelper& scan = current.talveroCalculatorHelper();
+    std::vector<double> figures;
+    for (double stationing = 1001.0; stationing < 2000.0; stationing += 1.0)
     {
-        {
-            const Utilities::TraceFileC trace(traceFile);
-            EXPECT_FALSE(readEdited(tunnelProjectFile(), {edit})) << edit.place;
-        }
-        EXPECT_THAT(readFile(traceFile), HasSubstr(reason));
-        std::filesystem::remove(traceFile);
+        const ENHPoint grid = scan.calculateToAbsolute(AxisPoint(stationing, 2.0, 1.0));
+        figures.insert(figures.end(), {grid.east, grid.north, grid.height});
     }
+    for (const ENHPoint& point : pointsAbout(plain))
+    {
+        const AxisPoint onAxis = scan.calculateToAxis(point);
+        figures.insert(figures.end(), {onAxis.stationing, onAxis.horizontalOffset, onAxis.verticalOffset});
+    }
+    return figures;
+}
+
+TEST_F(ProjectFile, RefusesAPlanWhereverItBreaks)
+{
+    const json plan = samplePlan();
+    const auto breakOf = [](double stationing, double size, double before, const char* where)
+    {
+        return StringC::Format("the alignment element at stationing %.3f starts %.4f m off the end of the one at %.3f, "
+                               "%s",
+                               stationing, size, before, where)
+            .ToStdString();
+    };
+    const json cannotBeDrawnFirst = nothingAt(plan, kFirstStraight, 0.0, kCannotBeDrawn);
+    const json cannotBeDrawnLast = nothingAt(plan, kLastStraight, 360.0, kCannotBeDrawn);
+    const std::tuple<const char*, json, std::string> breaks[] = {
+        {"a transition that the axis cannot draw, running 30 m into the next element",
+         inserted(
+             plan,
+             {{kEntryTransition,
+               nothingAt(plan, kEntryTransition, 0.0,
+                         {{"type", "Clothoid"}, {"startradius", 300.0}, {"endradius", -300.0}, {"length", 30.0}})}}),
+         breakOf(1200.0, 30.0, 1200.0, "in stationing")},
+        {"across one that the axis cannot draw, the next element 5 m off",
+         changed(inserted(plan, {{kEntryTransition, nothingAt(plan, kEntryTransition, 0.0, kCannotBeDrawn)}}),
+                 {{kEntryTransition + 1, {{"starteast", plan[kEntryTransition]["starteast"].get<double>() + 5.0}}}}),
+         breakOf(1200.0, 5.0, 1000.0, "in plan") + ", across the one at 1200.000, which cannot be computed"},
+        {"one that the axis cannot draw first", inserted(plan, {{0, cannotBeDrawnFirst}}),
+         "the alignment element at stationing 1000.000 cannot be computed, at an end of the plan"},
+        {"one that the axis cannot draw last", inserted(plan, {{kLastStraight + 1, cannotBeDrawnLast}}),
+         "the alignment element at stationing 2000.000 cannot be computed, at an end of the plan"},
+        {"no element", json::array(), "the plan draws nothing"},
+        {"only elements of no length",
+         json::array(
+             {nothingAt(plan, kFirstStraight, 0.0, kStraightOfNoLength), nothingAt(plan, kArc, 0.0, kArcOfNoLength)}),
+         "the plan draws nothing"},
+        {"only one that the axis cannot draw", json::array({cannotBeDrawnFirst}),
+         "the alignment element at stationing 1000.000 cannot be computed, at an end of the plan"},
+    };
+    for (const auto& [what, broken, reason] : breaks)
+        EXPECT_THAT(refusalOf({{kPlan, broken}}), testing::Optional(HasSubstr(reason))) << what;
+
+    // Every way of writing each joint, broken in plan or in stationing: among them the entry transition 5 m off as
+    // written, a straight of 0.1 µm 5 m off ahead of it, the next element 5 m off after one of no length, and an arc
+    // without a radius 5 mm off.
+    const auto plainProject = readProject(tunnelProjectFile());
+    const std::vector<double> plain = whereTheAxisRuns(plainProject, plainProject);
+    int ways = 0;
+    for (int joint = kFirstStraight + 1; joint <= kLastStraight; ++joint)
+    {
+        for (const WayToJoin& way : waysToJoinAt(plan, joint))
+        {
+            ++ways;
+            for (const auto& [where, key] : {std::pair{"in plan", "starteast"}, {"in stationing", "stationing"}})
+            {
+                for (const double by : {0.005, -0.005, 5.0, -5.0})
+                {
+                    const json broken = moved(way.plan, way.moved, key, by);
+                    const std::string startsOff =
+                        StringC::Format("element at stationing %.3f starts %.4f m off the end of the one at",
+                                        broken[way.startsOff]["stationing"].get<double>(), std::abs(by))
+                            .ToStdString();
+                    EXPECT_THAT(refusalOf({{kPlan, broken}}),
+                                testing::Optional(testing::AllOf(HasSubstr(startsOff), HasSubstr(where))))
+                        << way.what << " at " << plan[joint]["stationing"] << ", " << by << " m " << where;
+                }
+                for (const double by : {0.0005, -0.0005})
+                {
+                    const auto project =
+                        readEdited(tunnelProjectFile(), {{kPlan, moved(way.plan, way.moved, key, by)}});
+                    EXPECT_TRUE(project) << way.what << " at " << plan[joint]["stationing"] << ", " << by << " m "
+                                         << where;
+                    if (project)
+                    {
+                        EXPECT_THAT(whereTheAxisRuns(project, plainProject), Pointwise(DoubleNear(0.001), plain))
+                            << way.what << " at " << plan[joint]["stationing"] << ", " << by << " m " << where;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(ways, 39);
 }
 
 TEST_F(ProjectFile, NeedsEveryValueAndInItsType)

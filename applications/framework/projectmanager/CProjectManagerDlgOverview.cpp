@@ -4,6 +4,9 @@
 #include "business/model/ShaftAxis.h"
 #include "business/model/TubeAxis.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace QDXApplications
 {
 
@@ -26,6 +29,15 @@ std::pair<double, double> rangeOf(const HorizontalAlignmentElement& element)
 std::pair<double, double> rangeOf(const VerticalAlignmentElement& element)
 {
     return {element.stationing(), element.stationing()};
+}
+
+/// The elements of the plan that draw. One of no length may lie anywhere, and tells nothing of where the axis runs.
+TubeAxis::HorizontalElements drawingElementsOf(const TubeAxis& axis)
+{
+    TubeAxis::HorizontalElements drawing;
+    std::ranges::copy_if(axis.horizontalAlignment(), std::back_inserter(drawing),
+                         [](const auto& element) { return element->length() != 0.0; });
+    return drawing;
 }
 
 /// From the start of the first element to the end of the last, in the surveyor's stationing mode.
@@ -102,7 +114,7 @@ void CProjectManagerDlgOverview::addTubeRows()
     const ProjectHelper& project = *getProjectHelper();
     const ConstructionStage& stage = *project.currentConstructionStage();
     const auto& axis = dynamic_cast<const TubeAxis&>(*project.currentAxis());
-    addRow(Text::HorizontalAlignment, reachOf(axis.horizontalAlignment(), project));
+    addRow(Text::HorizontalAlignment, reachOf(drawingElementsOf(axis), project));
     addRow(Text::VerticalAlignment, reachOf(axis.verticalAlignment(), project));
     addRow(Text::Sections, reachOf(stage.theoreticalSectionsDefinition(), project));
     addRow(Text::TransverseSlopes, reachOf(stage.transverseSlopeDefinition(), project));

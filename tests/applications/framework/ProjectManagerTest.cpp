@@ -2,6 +2,8 @@
 #include "platform/base/PersistentStore.h"
 #include "tests/fixture/PlugInTest.h"
 
+#include <nlohmann/json.hpp>
+
 namespace QDXApplications
 {
 
@@ -56,6 +58,24 @@ TEST_F(ProjectManager, WorksByKeysAloneAndStepsBackWithEsc)
     play("key F3", "key Down", "key Enter", "expect Project: Tunnel Süd");
     play("key F5", "key F1", "expect Design profiles", "key Esc", "expect Construction stages");
     play("key Esc", "expect Project: Tunnel Süd", "key Esc", "expect > [4] Projects");
+}
+
+TEST_F(ProjectManager, ShowsTheReachOfThePlanThatDraws)
+{
+    // Elements of no length before the axis starts and beyond its end, as a design program may leave them.
+    nlohmann::json project = nlohmann::json::parse(readFile(stick() / "QDX/Tunnel Süd.kvprx"));
+    nlohmann::json& plan = project["sites"][0]["headings"][0]["axis"]["horizontalalignment"];
+    nlohmann::json before = plan.front();
+    nlohmann::json beyond = plan.back();
+    before["stationing"] = 900.0;
+    beyond["stationing"] = 2100.0;
+    before["length"] = beyond["length"] = 0.0;
+    plan.insert(plan.begin(), before);
+    plan.push_back(beyond);
+    writeFile(stick() / "QDX/Loose ends.kvprx", project.dump());
+
+    load("Loose ends.kvprx");
+    play("expect Horizontal alignment: 1000.000 m - 2000.000 m");
 }
 
 TEST_F(ProjectManager, DescribesAShaft)
