@@ -1,4 +1,4 @@
-#include "benchmarks/shift/MarkedScript.h"
+#include "tests/fixture/MarkedScript.h"
 #include "tests/support/Files.h"
 
 #include <benchmark/benchmark.h>

@@ -1,5 +1,5 @@
 #include "benchmarks/data/FilledJobs.h"
-#include "benchmarks/shift/MarkedScript.h"
+#include "tests/fixture/MarkedScript.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>

@@ -198,7 +198,8 @@ bool CTalVeroMeasState::stepToNewDirection()
 
 void CTalVeroMeasState::goOnFrom(int index)
 {
-    CMeasCache& directions = scan().getMeasCache();
+    // Read only: a direction handed out for change is filed again before the next look-up.
+    const CMeasCache& directions = scan().getMeasCache();
     const CPointCacheMeasurement& held = *directions.getDirection(index);
     m_lastDistance = held.slopeDistance;
     // Distance steps reckon the next point from the last two. Taken from the stored points, that comes to the next

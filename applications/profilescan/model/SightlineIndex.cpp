@@ -15,15 +15,13 @@ namespace
 constexpr double kRelativeRoom = 1e-9;
 constexpr double kRoom = 1e-12;
 
-/// Spreads the ten lowest bits of a coordinate to every third bit.
-std::uint64_t spreadBits(int coordinate)
+/// Stirs every bit of the key into every bit of the result, so that the cubes along one line of a grid, as a profile
+/// in a plane through an axis fills them, spread over the whole table.
+std::uint64_t stirred(std::uint64_t key)
 {
-    auto bits = static_cast<std::uint64_t>(static_cast<std::uint32_t>(coordinate) & 0x3FFU);
-    bits = (bits | (bits << 16U)) & 0x030000FFU;
-    bits = (bits | (bits << 8U)) & 0x0300F00FU;
-    bits = (bits | (bits << 4U)) & 0x030C30C3U;
-    bits = (bits | (bits << 2U)) & 0x09249249U;
-    return bits;
+    key = (key ^ (key >> 30U)) * 0xBF58476D1CE4E5B9ULL;
+    key = (key ^ (key >> 27U)) * 0x94D049BB133111EBULL;
+    return key ^ (key >> 31U);
 }
 
 } // namespace
@@ -47,16 +45,13 @@ bool SightlineIndex::pointsSomewhere(const Sightline& line)
     return std::ranges::all_of(line, [](double component) { return std::isfinite(component); });
 }
 
-std::size_t SightlineIndex::homeOf(const Cube& cube)
+std::size_t SightlineIndex::CubeHash::operator()(const Cube& cube) const
 {
-    // Neighbouring cubes have neighbouring homes, so that a look-up, which visits eight of them, and the next one, a
-    // step on, read few parts of the table. Cubes 1024 apart, and those of other grids, are spread over it.
-    constexpr std::uint64_t kBlocks = 1U << 11U;
-    const auto block = [](int coordinate) { return static_cast<std::uint64_t>(coordinate >> 10) & (kBlocks - 1); };
-    const std::uint64_t near = spreadBits(cube.x) | (spreadBits(cube.y) << 1U) | (spreadBits(cube.z) << 2U);
-    const std::uint64_t far = static_cast<std::uint64_t>(cube.grid) +
-                              kGrids * (block(cube.x) + kBlocks * (block(cube.y) + kBlocks * block(cube.z)));
-    return static_cast<std::size_t>(near + far * 0x9E3779B97F4A7C15ULL);
+    constexpr std::uint64_t kGolden = 0x9E3779B97F4A7C15ULL;
+    std::uint64_t key = static_cast<std::uint64_t>(cube.grid);
+    for (const int coordinate : {cube.x, cube.y, cube.z})
+        key = stirred(key * kGolden + static_cast<std::uint32_t>(coordinate));
+    return static_cast<std::size_t>(key);
 }
 
 double SightlineIndex::edgeOf(int grid)
@@ -80,8 +75,7 @@ std::array<int, 2> SightlineIndex::cubesAround(double component, int grid)
 void SightlineIndex::clear()
 {
     m_sights.clear();
-    m_slots.clear();
-    m_cubes = 0;
+    m_firstInCube.clear();
     m_filedInGrid.fill(0);
     m_everywhere.clear();
 }
@@ -125,16 +119,9 @@ void SightlineIndex::file(int index, double hz, double v, double reach)
     filed.place = Place::Cube;
     filed.cube = {grid, cubeAlong(filed.line[0], grid), cubeAlong(filed.line[1], grid), cubeAlong(filed.line[2], grid)};
 
-    if (2 * (m_cubes + 1) > static_cast<int>(m_slots.size()))
-        growTable();
-    Slot& slot = m_slots[slotOf(filed.cube)];
-    if (slot.first == kNone)
-    {
-        slot.cube = filed.cube;
-        ++m_cubes;
-    }
-    filed.next = slot.first;
-    slot.first = index;
+    int& first = m_firstInCube.try_emplace(filed.cube, kNone).first->second;
+    filed.next = first;
+    first = index;
     ++m_filedInGrid[grid];
 }
 
@@ -146,46 +133,14 @@ void SightlineIndex::unfile(int index)
     if (filed.place != Place::Cube)
         return;
 
-    std::size_t hole = slotOf(filed.cube);
-    int* link = &m_slots[hole].first;
+    const auto cube = m_firstInCube.find(filed.cube);
+    int* link = &cube->second;
     while (*link != index)
         link = &m_sights[*link].next;
     *link = filed.next;
     --m_filedInGrid[filed.cube.grid];
-    if (m_slots[hole].first != kNone)
-        return;
-
-    // The cube is empty now. Those after it that were pushed past it move up, so that no search stops short of them.
-    const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t next = (hole + 1) & mask; m_slots[next].first != kNone; next = (next + 1) & mask)
-    {
-        const std::size_t home = homeOf(m_slots[next].cube) & mask;
-        if (((next - home) & mask) >= ((next - hole) & mask))
-        {
-            m_slots[hole] = m_slots[next];
-            hole = next;
-        }
-    }
-    m_slots[hole] = Slot{};
-    --m_cubes;
-}
-
-std::size_t SightlineIndex::slotOf(const Cube& cube) const
-{
-    const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t slot = homeOf(cube) & mask;; slot = (slot + 1) & mask)
-        if (m_slots[slot].first == kNone || m_slots[slot].cube == cube)
-            return slot;
-}
-
-void SightlineIndex::growTable()
-{
-    constexpr std::size_t kFirstSlots = 16;
-    std::vector<Slot> slots(std::max(kFirstSlots, 2 * m_slots.size()));
-    std::swap(slots, m_slots);
-    for (const Slot& slot : slots)
-        if (slot.first != kNone)
-            m_slots[slotOf(slot.cube)] = slot;
+    if (cube->second == kNone)
+        m_firstInCube.erase(cube);
 }
 
 } // namespace QDXApplications

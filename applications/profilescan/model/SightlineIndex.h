@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace QDXApplications
@@ -14,7 +15,8 @@ namespace QDXApplications
 /// grids of cubes, one grid for each power of two, in the finest whose cubes are more than twice as wide as its reach;
 /// a look-up then visits only the eight cubes nearest the direction in each grid that holds any sight. A line of sight
 /// as a vector knows no plane, no pole and no zero of the circle, so a vertical, tilted or horizontal profile, one
-/// through the zenith or one across north spreads over the cubes alike. Angles are in radians.
+/// through the zenith or one across north spreads over the cubes alike. Only the same direction stored many times over
+/// fills one cube, and is passed over sight by sight. Angles are in radians.
 class SightlineIndex
 {
 public:
@@ -66,11 +68,9 @@ private:
 
         bool operator==(const Cube&) const = default;
     };
-    /// Of the open table of cubes that hold sights; a cube without one is not in it.
-    struct Slot
+    struct CubeHash
     {
-        Cube cube;
-        int first = kNone;
+        std::size_t operator()(const Cube& cube) const;
     };
     /// Where a sight is filed: in a cube, among those whose reach no grid holds, or nowhere when it points nowhere.
     enum class Place
@@ -89,7 +89,6 @@ private:
     };
 
     static bool pointsSomewhere(const Sightline& line);
-    static std::size_t homeOf(const Cube& cube);
     static double edgeOf(int grid);
     static int cubeAlong(double component, int grid);
     /// The two cubes along one axis that hold every sight within half an edge of the component.
@@ -97,9 +96,6 @@ private:
 
     void file(int index, double hz, double v, double reach);
     void unfile(int index);
-    /// The slot of the cube, or the empty one where it would go.
-    std::size_t slotOf(const Cube& cube) const;
-    void growTable();
 
     /// The index of every sight whose reach may hold this direction, and maybe some more.
     template <class Visit>
@@ -119,16 +115,15 @@ private:
             for (int x : xs)
                 for (int y : ys)
                     for (int z : zs)
-                        for (int index = m_slots[slotOf({grid, x, y, z})].first; index != kNone;
-                             index = m_sights[index].next)
-                            visit(index);
+                        if (const auto cube = m_firstInCube.find({grid, x, y, z}); cube != m_firstInCube.end())
+                            for (int index = cube->second; index != kNone; index = m_sights[index].next)
+                                visit(index);
         }
     }
 
     std::vector<Filed> m_sights;
-    /// A power of two long, never more than half full, so that the search for a cube ends soon at an empty slot.
-    std::vector<Slot> m_slots;
-    int m_cubes = 0;
+    /// The first sight in each cube that holds any.
+    std::unordered_map<Cube, int, CubeHash> m_firstInCube;
     std::array<int, kGrids> m_filedInGrid{};
     std::vector<int> m_everywhere;
 };
