@@ -22,6 +22,10 @@ using QDX::Calculations::ENHPoint;
 namespace
 {
 
+/// Metres. Along a shorter element the calculations find no point, and an end so near its start moves the axis by no
+/// more than the rounding of its coordinates.
+constexpr double kTooShortToFollow = 1e-6;
+
 bool add(AxisDefinition& axis, const HorizontalAlignmentElement& element)
 {
     const double stationing = element.startStationing();
@@ -167,6 +171,7 @@ std::vector<TubeAxis::RereadElement> TubeAxis::rereadElements() const
 
 std::optional<TubeAxis::Break> TubeAxis::firstBreak() const
 {
+    using QDX::Calculations::kSameJoint;
     const std::shared_ptr<AxisDefinition> plan = AxisDefinitionFactory::createHoralVeralAxis();
     const std::vector<std::optional<Reading>> readings = addPlan(*plan, m_horizontalAlignment);
 
@@ -189,32 +194,45 @@ std::optional<TubeAxis::Break> TubeAxis::firstBreak() const
             continue;
 
         const double start = element->startStationing();
-        if (last && !(std::abs(start - last->stationing) <= QDX::Calculations::kSameJoint))
+        const double end = start + element->length();
+        if (last && !(std::abs(start - last->stationing) <= kSameJoint))
             return Break{Break::Kind::InStationing, element, last->element, nullptr,
                          std::abs(start - last->stationing)};
-        // The start of one left out after another cannot be compared: the end of that one is not known.
         const bool isLeftOut = readings[i] == Reading::LeftOut;
-        if (lastDrawn && !(isLeftOut && leftOut))
+        if (lastDrawn)
         {
+            // The axis stands where the last element it drew ends: every element, left out or not, starts there.
             const double size = std::hypot(element->startEast() - lastDrawn->point.east,
                                            element->startNorth() - lastDrawn->point.north);
-            if (!(size <= QDX::Calculations::kSameJoint))
+            if (!(size <= kSameJoint))
                 return Break{Break::Kind::InPlan, element, lastDrawn->element, isLeftOut ? nullptr : leftOut, size};
+            // The elements on either side of those left out join in stationing too, or the axis would lose their
+            // length.
+            const double along = std::abs(start - lastDrawn->stationing);
+            if (leftOut && !isLeftOut && !(along <= kSameJoint))
+                return Break{Break::Kind::InStationing, element, lastDrawn->element, leftOut, along};
         }
 
-        const double end = start + element->length();
-        const std::optional<ENHPoint> point = isLeftOut ? std::nullopt : endOf(*element, readings[i]);
-        if (isLeftOut && !lastDrawn)
-            return Break{Break::Kind::LeftOutAtAnEnd, element, nullptr, nullptr, 0.0};
-        if (!isLeftOut && !point)
-            return Break{Break::Kind::EndNotFound, element, nullptr, nullptr, 0.0};
         if (isLeftOut)
         {
+            if (!lastDrawn)
+                return Break{Break::Kind::LeftOutAtAnEnd, element, nullptr, nullptr, 0.0};
+            // One that would turn the axis back draws nothing beyond where it stands, and is passed over as one of no
+            // length, wherever it lies.
+            if (!(end > lastDrawn->stationing))
+                continue;
             if (!leftOut)
                 leftOut = element;
             last = End{element, end, {}};
             continue;
         }
+        std::optional<ENHPoint> point = endOf(*element, readings[i]);
+        // Too short for a point to be found on it, an element ends where it starts; the axis runs on from there. The
+        // first cannot start the axis so.
+        if (!point && lastDrawn && element->length() < kTooShortToFollow)
+            point = ENHPoint(element->startEast(), element->startNorth(), 0.0);
+        if (!point)
+            return Break{Break::Kind::EndNotFound, element, nullptr, nullptr, 0.0};
         last = lastDrawn = End{element, end, *point};
         leftOut = nullptr;
     }

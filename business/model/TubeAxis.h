@@ -76,7 +76,7 @@ public:
         Kind kind = Kind::DrawsNothing;
         std::shared_ptr<HorizontalAlignmentElement> element;
         std::shared_ptr<HorizontalAlignmentElement> before;
-        /// In plan, the first element left out between the two, across which the axis runs from one to the other.
+        /// The first element left out between the two, across which the axis runs from one to the other.
         std::shared_ptr<HorizontalAlignmentElement> across;
         /// Metres between the end of `before` and the start of `element`.
         double size = 0.0;

@@ -538,12 +538,9 @@ TEST_F(ProjectFile, TakesALeftHandCurveHoweverItsFileDrawsIt)
                             {{kPlan, changed(plan, {{kArc, {{"type", "Clothoid"}, {"endradius", 450.0}}}})}}));
 }
 
-TEST_F(ProjectFile, ReadsAPlanWrittenAsItDrawsAsItIsWritten)
+/// The plan that the file gives, bit for bit as its elements give it added as they are written.
+void expectDrawnAsWritten(const TubeAxis& axis)
 {
-    const auto project = readProject(tunnelProjectFile());
-    const auto& axis = dynamic_cast<const TubeAxis&>(*project->workingHeading()->axis());
-    EXPECT_THAT(axis.rereadElements(), testing::IsEmpty());
-
     const auto asWritten = QDX::Calculations::AxisDefinitionFactory::createHoralVeralAxis();
     for (const auto& element : axis.horizontalAlignment())
     {
@@ -579,6 +576,19 @@ TEST_F(ProjectFile, ReadsAPlanWrittenAsItDrawsAsItIsWritten)
             EXPECT_EQ(points[i].y, expected[i].y);
         }
     }
+}
+
+const TubeAxis& tubeAxisOf(const Project& project)
+{
+    return dynamic_cast<const TubeAxis&>(*project.workingHeading()->axis());
+}
+
+TEST_F(ProjectFile, ReadsAPlanWrittenAsItDrawsAsItIsWritten)
+{
+    const auto project = readProject(tunnelProjectFile());
+    const TubeAxis& axis = tubeAxisOf(*project);
+    EXPECT_THAT(axis.rereadElements(), testing::IsEmpty());
+    expectDrawnAsWritten(axis);
 }
 
 TEST_F(ProjectFile, RefusesAFaultyProjectAndTracesWhy)
@@ -665,6 +675,15 @@ TEST_F(ProjectFile, RefusesAPlanWhereverItBreaks)
                                stationing, size, before, where)
             .ToStdString();
     };
+    const json cannotBeDrawn30m = {
+        {"type", "Clothoid"}, {"startradius", 300.0}, {"endradius", -300.0}, {"length", 30.0}};
+    const json tooShortToFollow = {{"type", "Straight"}, {"startradius", 0.0}, {"endradius", 0.0}, {"length", 1e-10}};
+    const auto laterBy = [](json moving, int from, double metres)
+    {
+        for (int index = from; index < static_cast<int>(moving.size()); ++index)
+            moving = moved(moving, index, "stationing", metres);
+        return moving;
+    };
     const json cannotBeDrawnFirst = nothingAt(plan, kFirstStraight, 0.0, kCannotBeDrawn);
     const json cannotBeDrawnLast = nothingAt(plan, kLastStraight, 360.0, kCannotBeDrawn);
     const std::tuple<const char*, json, std::string> breaks[] = {
@@ -690,6 +709,17 @@ TEST_F(ProjectFile, RefusesAPlanWhereverItBreaks)
          "the plan draws nothing"},
         {"only one that the axis cannot draw", json::array({cannotBeDrawnFirst}),
          "the alignment element at stationing 1000.000 cannot be computed, at an end of the plan"},
+        {"one that the axis cannot draw, 30 m long, with the stationing of all after it moved on by 30 m",
+         laterBy(inserted(plan, {{kEntryTransition, nothingAt(plan, kEntryTransition, 0.0, cannotBeDrawn30m)}}),
+                 kEntryTransition + 1, 30.0),
+         breakOf(1230.0, 30.0, 1000.0, "in stationing") + ", across the one at 1200.000, which cannot be computed"},
+        {"two that the axis cannot draw in a row, the second 5 m off",
+         inserted(plan, {{kEntryTransition, nothingAt(plan, kEntryTransition, 0.0, kCannotBeDrawn)},
+                         {kEntryTransition, nothingAt(plan, kEntryTransition, 1e-7, kCannotBeDrawn, 5.0)}}),
+         breakOf(1200.0, 5.0, 1000.0, "in plan")},
+        {"a straight too short to follow, first",
+         inserted(plan, {{0, nothingAt(plan, kFirstStraight, 0.0, tooShortToFollow)}}),
+         "the alignment element at stationing 1000.000 cannot be computed"},
     };
     for (const auto& [what, broken, reason] : breaks)
         EXPECT_THAT(refusalOf({{kPlan, broken}}), testing::Optional(HasSubstr(reason))) << what;
@@ -728,12 +758,38 @@ TEST_F(ProjectFile, RefusesAPlanWhereverItBreaks)
                     {
                         EXPECT_THAT(whereTheAxisRuns(project, plainProject), Pointwise(DoubleNear(0.001), plain))
                             << way.what << " at " << plan[joint]["stationing"] << ", " << by << " m " << where;
+                        // A plan that joins, written as it draws, is read bit for bit as it is written.
+                        if (tubeAxisOf(*project).rereadElements().empty())
+                            expectDrawnAsWritten(tubeAxisOf(*project));
                     }
                 }
             }
         }
     }
     EXPECT_EQ(ways, 39);
+
+    // Elements too short to draw anything beyond where the axis stands, which join: in the middle, and at the end, one
+    // that starts a hair short of the end and ends short of it too.
+    const auto straightOf = [](double length) {
+        return json{{"type", "Straight"}, {"startradius", 0.0}, {"endradius", 0.0}, {"length", length}};
+    };
+    const json atTheEnd = nothingAt(plan, kLastStraight, 360.0, straightOf(1e-14));
+    const std::pair<const char*, json> joins[] = {
+        {"a straight of 0.1 nm at a joint",
+         inserted(plan, {{kEntryTransition, nothingAt(plan, kEntryTransition, 0.0, straightOf(1e-10))}})},
+        {"a straight of 10 fm at the end", inserted(plan, {{kLastStraight + 1, atTheEnd}})},
+        {"a straight of 0.3 mm that starts 0.5 mm before the end",
+         inserted(plan, {{kLastStraight + 1, nothingAt(plan, kLastStraight, 360.0 - 0.0005, straightOf(0.0003))}})},
+    };
+    for (const auto& [what, joined] : joins)
+    {
+        const auto project = readEdited(tunnelProjectFile(), {{kPlan, joined}});
+        EXPECT_TRUE(project) << what;
+        if (project)
+        {
+            EXPECT_THAT(whereTheAxisRuns(project, plainProject), Pointwise(DoubleNear(1e-6), plain)) << what;
+        }
+    }
 }
 
 TEST_F(ProjectFile, NeedsEveryValueAndInItsType)
