@@ -40,11 +40,7 @@ void CStepper::reinit(const CTalVeroProfileSetupUser& setup, bool tilted)
 {
     const auto way = [](const CTalVeroProfileSetupUser& of)
     { return std::tuple(of.startAngle, of.endAngle, of.direction, of.stopAtEnd, of.stepMode, of.step()); };
-    if (way(setup) != way(m_setup))
-    {
-        m_steppedOnce = false;
-        m_lastPointDue = false;
-    }
+    m_wayChanged = m_wayChanged || way(setup) != way(m_setup);
     m_setup = setup;
     m_step = setup.step();
     m_bTilted = tilted;
@@ -67,7 +63,8 @@ bool CStepper::startAt(double angle)
 {
     const double stood = m_currentAngle;
     setCurrentAngle(angle);
-    if (std::abs(std::remainder(m_currentAngle - stood, Math::kFullCircle)) < kRounding)
+    if (!std::exchange(m_wayChanged, false) &&
+        std::abs(std::remainder(m_currentAngle - stood, Math::kFullCircle)) < kRounding)
         return false;
     m_steppedOnce = false;
     m_lastPointDue = false;

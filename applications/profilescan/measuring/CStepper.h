@@ -17,8 +17,8 @@ public:
 
     /// Begins anew at the setup's start angle.
     void init(const CTalVeroProfileSetupUser& setup, bool tilted, bool skipsBlindZone);
-    /// Goes on from the current angle with other settings. Where they take another way through the profile, what was
-    /// stepped before counts no longer.
+    /// Goes on from the current angle with other settings. Where they take another way through the profile, the next
+    /// start begins anew, as on a new panel, wherever the telescope stands.
     void reinit(const CTalVeroProfileSetupUser& setup, bool tilted);
     void setEndAngle(double endAngle, bool stopAtEnd);
 
@@ -26,10 +26,10 @@ public:
     double currentAngle() const { return m_currentAngle; }
     /// Lets a finished stepper go on. An angle in the blind zone is moved out of it.
     void setCurrentAngle(double angle);
-    /// Begins a scan where the telescope stands. At the stepper's own angle the scan goes on as if it had never
-    /// stopped: to its end and no further, in distance steps from the last two points. Anywhere else it begins as on a
-    /// new panel, whatever was stepped before, and an angle before the start has the whole range ahead of it. True in
-    /// that case.
+    /// Begins a scan where the telescope stands. At the stepper's own angle, on the way it was on, the scan goes on as
+    /// if it had never stopped: to its end and no further, in distance steps from the last two points. Anywhere else,
+    /// or after new settings that take another way, it begins as on a new panel, whatever was stepped before, and an
+    /// angle before the start has the whole range ahead of it. True in that case.
     bool startAt(double angle);
 
     /// Steps by 1 to 9 tenths of the setup's step, or by all of it for 0. Other values change nothing.
@@ -82,6 +82,8 @@ private:
     bool m_finished = false;
     bool m_lastPointDue = false; ///< From the step onto the end angle until the next, whatever stop lies between.
     bool m_steppedOnce = false;
+    /// New settings take another way through the profile since the last start: the next begins anew wherever it is.
+    bool m_wayChanged = false;
     std::optional<Sight> m_previous;
 };
 

@@ -221,6 +221,18 @@ TEST(Stepper, StoppedAnywhereAndStartedWhereItStoodGoesOnAsIfItHadNotStopped)
 
 TEST(Stepper, NewSettingsThatTakeAnotherWayForgetTheOldOne)
 {
+    const auto byDistance = [](double spacing)
+    {
+        auto setup = setupOf(150, 250, 0, StepDirection::Decreasing);
+        setup.stepMode = StepMode::Distance;
+        setup.distanceStep = spacing;
+        return setup;
+    };
+    const auto reversed = [](CTalVeroProfileSetupUser setup)
+    {
+        setup.direction = StepDirection::Increasing;
+        return setup;
+    };
     const struct
     {
         const char* what;
@@ -234,18 +246,21 @@ TEST(Stepper, NewSettingsThatTakeAnotherWayForgetTheOldOne)
          setupOf(100, 100, 40, StepDirection::Increasing)},
         {"a range that starts beyond the telescope", setupOf(150, 250, 5, StepDirection::Decreasing), 10,
          setupOf(90, 250, 5, StepDirection::Decreasing)},
+        {"a wider spacing", byDistance(0.25), 10, byDistance(0.5)},
+        {"the other way round", byDistance(0.25), 10, reversed(byDistance(0.25))},
     };
+    const auto wall = [](double angle) { return 4.0 / std::max(std::abs(std::cos(angle)), 0.1); };
     for (const auto& [what, first, steps, then] : cases)
     {
         CStepper used(first, false, false);
         for (std::size_t count = 0; count < steps; ++count)
-            used.step(5.0);
+            used.step(wall(used.currentAngle()));
         used.reinit(then, false);
-        used.startAt(used.currentAngle());
+        EXPECT_TRUE(used.startAt(used.currentAngle())) << what;
 
         CStepper fresh(then, false, false);
         fresh.startAt(used.currentAngle());
-        EXPECT_THAT(scan(used), Pointwise(DoubleNear(kRounding), scan(fresh))) << what;
+        EXPECT_THAT(scan(used, wall), Pointwise(DoubleNear(kRounding), scan(fresh, wall))) << what;
     }
 }
 
