@@ -22,8 +22,8 @@ using QDX::Calculations::ENHPoint;
 namespace
 {
 
-/// Metres. Along a shorter element the calculations find no point, and an end so near its start moves the axis by no
-/// more than the rounding of its coordinates.
+/// Metres. A shorter element on which the calculations find no point is taken to end where it starts: so near, its end
+/// moves the axis by no more than the rounding of its coordinates.
 constexpr double kTooShortToFollow = 1e-6;
 
 bool add(AxisDefinition& axis, const HorizontalAlignmentElement& element)
