@@ -15,8 +15,9 @@ namespace
 constexpr double kRelativeRoom = 1e-9;
 constexpr double kRoom = 1e-12;
 
-/// Stirs every bit of the key into every bit of the result, so that the cubes along one line of a grid, as a profile
-/// in a plane through an axis fills them, spread over the whole table.
+/// Stirs every bit of the key into every bit of the result. The cubes of a profile in a plane through an axis of the
+/// grids, as one at Hz 100 gon, lie along a line of them; homes taken from their coordinates as they are would lie in
+/// runs, and the runs would merge into long searches.
 std::uint64_t stirred(std::uint64_t key)
 {
     key = (key ^ (key >> 30U)) * 0xBF58476D1CE4E5B9ULL;
@@ -45,7 +46,7 @@ bool SightlineIndex::pointsSomewhere(const Sightline& line)
     return std::ranges::all_of(line, [](double component) { return std::isfinite(component); });
 }
 
-std::size_t SightlineIndex::CubeHash::operator()(const Cube& cube) const
+std::size_t SightlineIndex::homeOf(const Cube& cube)
 {
     constexpr std::uint64_t kGolden = 0x9E3779B97F4A7C15ULL;
     std::uint64_t key = static_cast<std::uint64_t>(cube.grid);
@@ -75,7 +76,8 @@ std::array<int, 2> SightlineIndex::cubesAround(double component, int grid)
 void SightlineIndex::clear()
 {
     m_sights.clear();
-    m_firstInCube.clear();
+    m_slots.clear();
+    m_cubes = 0;
     m_filedInGrid.fill(0);
     m_everywhere.clear();
 }
@@ -119,9 +121,16 @@ void SightlineIndex::file(int index, double hz, double v, double reach)
     filed.place = Place::Cube;
     filed.cube = {grid, cubeAlong(filed.line[0], grid), cubeAlong(filed.line[1], grid), cubeAlong(filed.line[2], grid)};
 
-    int& first = m_firstInCube.try_emplace(filed.cube, kNone).first->second;
-    filed.next = first;
-    first = index;
+    if (2 * (m_cubes + 1) > static_cast<int>(m_slots.size()))
+        growTable();
+    Slot& slot = m_slots[slotOf(filed.cube)];
+    if (slot.first == kNone)
+    {
+        slot.cube = filed.cube;
+        ++m_cubes;
+    }
+    filed.next = slot.first;
+    slot.first = index;
     ++m_filedInGrid[grid];
 }
 
@@ -133,14 +142,46 @@ void SightlineIndex::unfile(int index)
     if (filed.place != Place::Cube)
         return;
 
-    const auto cube = m_firstInCube.find(filed.cube);
-    int* link = &cube->second;
+    std::size_t hole = slotOf(filed.cube);
+    int* link = &m_slots[hole].first;
     while (*link != index)
         link = &m_sights[*link].next;
     *link = filed.next;
     --m_filedInGrid[filed.cube.grid];
-    if (cube->second == kNone)
-        m_firstInCube.erase(cube);
+    if (m_slots[hole].first != kNone)
+        return;
+
+    // The cube is empty now. Those after it that were pushed past it move up, so that no search stops short of them.
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t next = (hole + 1) & mask; m_slots[next].first != kNone; next = (next + 1) & mask)
+    {
+        const std::size_t home = homeOf(m_slots[next].cube) & mask;
+        if (((next - home) & mask) >= ((next - hole) & mask))
+        {
+            m_slots[hole] = m_slots[next];
+            hole = next;
+        }
+    }
+    m_slots[hole] = Slot{};
+    --m_cubes;
+}
+
+std::size_t SightlineIndex::slotOf(const Cube& cube) const
+{
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t slot = homeOf(cube) & mask;; slot = (slot + 1) & mask)
+        if (m_slots[slot].first == kNone || m_slots[slot].cube == cube)
+            return slot;
+}
+
+void SightlineIndex::growTable()
+{
+    constexpr std::size_t kFirstSlots = 16;
+    std::vector<Slot> slots(std::max(kFirstSlots, 2 * m_slots.size()));
+    std::swap(slots, m_slots);
+    for (const Slot& slot : slots)
+        if (slot.first != kNone)
+            m_slots[slotOf(slot.cube)] = slot;
 }
 
 } // namespace QDXApplications

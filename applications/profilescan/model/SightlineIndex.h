@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace QDXApplications
@@ -68,9 +67,11 @@ private:
 
         bool operator==(const Cube&) const = default;
     };
-    struct CubeHash
+    /// Of the open table of cubes that hold sights; a cube without one is not in it.
+    struct Slot
     {
-        std::size_t operator()(const Cube& cube) const;
+        Cube cube;
+        int first = kNone;
     };
     /// Where a sight is filed: in a cube, among those whose reach no grid holds, or nowhere when it points nowhere.
     enum class Place
@@ -89,6 +90,8 @@ private:
     };
 
     static bool pointsSomewhere(const Sightline& line);
+    /// Where the search for the cube's slot begins.
+    static std::size_t homeOf(const Cube& cube);
     static double edgeOf(int grid);
     static int cubeAlong(double component, int grid);
     /// The two cubes along one axis that hold every sight within half an edge of the component.
@@ -96,6 +99,9 @@ private:
 
     void file(int index, double hz, double v, double reach);
     void unfile(int index);
+    /// The slot of the cube, or the empty one where it would go.
+    std::size_t slotOf(const Cube& cube) const;
+    void growTable();
 
     /// The index of every sight whose reach may hold this direction, and maybe some more.
     template <class Visit>
@@ -115,15 +121,16 @@ private:
             for (int x : xs)
                 for (int y : ys)
                     for (int z : zs)
-                        if (const auto cube = m_firstInCube.find({grid, x, y, z}); cube != m_firstInCube.end())
-                            for (int index = cube->second; index != kNone; index = m_sights[index].next)
-                                visit(index);
+                        for (int index = m_slots[slotOf({grid, x, y, z})].first; index != kNone;
+                             index = m_sights[index].next)
+                            visit(index);
         }
     }
 
     std::vector<Filed> m_sights;
-    /// The first sight in each cube that holds any.
-    std::unordered_map<Cube, int, CubeHash> m_firstInCube;
+    /// A power of two long, never more than half full, so that the search for a cube ends soon at an empty slot.
+    std::vector<Slot> m_slots;
+    int m_cubes = 0;
     std::array<int, kGrids> m_filedInGrid{};
     std::vector<int> m_everywhere;
 };
