@@ -138,6 +138,23 @@ std::string whereItBreaks(const TubeAxis::Break& broken)
     return reason;
 }
 
+/// Why no height can be worked out from the gradient.
+std::string whereTheGradientFails(const TubeAxis::GradientFault& fault)
+{
+    using Kind = TubeAxis::GradientFault::Kind;
+    switch (fault.kind)
+    {
+    case Kind::TwoAtOneStationing:
+        return StringC::Format("the gradient has two different points at stationing %.3f", fault.element->stationing())
+            .ToStdString();
+    case Kind::GivesNoHeight:
+        break;
+    case Kind::BesideThePlan:
+        return "the gradient gives no height: it runs nowhere beside the plan";
+    }
+    return "the gradient gives no height: it has no two points at different stationings";
+}
+
 void traceReading(const HorizontalAlignmentElement& element, TubeAxis::Reading reading)
 {
     const double stationing = element.startStationing();
@@ -168,6 +185,8 @@ std::shared_ptr<IAxis> readTubeHeadingAxis(const Object& object)
     axis->verticalAlignment(object.list(Json::VERTICAL_ALIGNMENT, readVerticalElement));
     if (const auto broken = axis->firstBreak())
         refuse("%s", whereItBreaks(*broken));
+    if (const auto fault = axis->gradientFault())
+        refuse("%s", whereTheGradientFails(*fault));
     for (const auto& [element, reading] : axis->rereadElements())
         traceReading(*element, reading);
     return axis;

@@ -18,7 +18,8 @@ public:
     /// The whole project, or an empty pointer with the reason in the trace. The path must name its folder.
     ///
     /// Besides a damaged file it refuses one that could only give wrong answers: with a profile arc that cannot be
-    /// drawn, with a plan that is not one line (see `TubeAxis::firstBreak`), or without a stage to work in. Each
+    /// drawn, with a plan that is not one line (see `TubeAxis::firstBreak`), with a gradient that gives no height (see
+    /// `TubeAxis::gradientFault`), or without a stage to work in. Each
     /// plan element is read as what it draws, with a line in the trace where that is not what it is written as: an arc
     /// without a radius or a transition from straight to straight as a straight, a transition between equal radii as
     /// an arc, and an element of no length as nothing. A profile arc without a radius is read as a straight.

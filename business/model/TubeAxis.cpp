@@ -145,13 +145,35 @@ std::optional<ENHPoint> endOf(const HorizontalAlignmentElement& element, std::op
     return end;
 }
 
+/// The elements in order of their stationing, those of one stationing in the order given, and each written twice once.
+template <class Element, class Stationing>
+std::vector<std::shared_ptr<Element>> inOrder(std::vector<std::shared_ptr<Element>> elements, Stationing stationingOf)
+{
+    std::ranges::stable_sort(elements, {}, [&](const auto& element) { return stationingOf(*element); });
+    std::vector<std::shared_ptr<Element>> ordered;
+    std::ptrdiff_t group = 0; // where those kept of the stationing at hand begin
+    for (const auto& element : elements)
+    {
+        if (ordered.empty() || stationingOf(*ordered.back()) != stationingOf(*element))
+            group = std::ssize(ordered);
+        if (std::none_of(ordered.begin() + group, ordered.end(), [&](const auto& kept) { return *kept == *element; }))
+            ordered.push_back(element);
+    }
+    return ordered;
+}
+
 } // namespace
+
+TubeAxis::VerticalElements TubeAxis::gradientInOrder() const
+{
+    return inOrder(m_verticalAlignment, [](const VerticalAlignmentElement& element) { return element.stationing(); });
+}
 
 std::shared_ptr<AxisDefinition> TubeAxis::axisDefinition() const
 {
     std::shared_ptr<AxisDefinition> axis = AxisDefinitionFactory::createHoralVeralAxis();
     addPlan(*axis, m_horizontalAlignment);
-    for (const auto& element : m_verticalAlignment)
+    for (const auto& element : gradientInOrder())
         add(*axis, *element);
     return axis;
 }
@@ -240,6 +262,25 @@ std::optional<TubeAxis::Break> TubeAxis::firstBreak() const
         return Break{Break::Kind::LeftOutAtAnEnd, leftOut, nullptr, nullptr, 0.0};
     if (!lastDrawn)
         return Break{Break::Kind::DrawsNothing, nullptr, nullptr, nullptr, 0.0};
+    return std::nullopt;
+}
+
+std::optional<TubeAxis::GradientFault> TubeAxis::gradientFault() const
+{
+    const VerticalElements gradient = gradientInOrder();
+    for (std::size_t i = 1; i < gradient.size(); ++i)
+    {
+        // Written twice the same, a point is read once; two that differ leave the grade between them undefined.
+        if (gradient[i]->stationing() == gradient[i - 1]->stationing())
+            return GradientFault{GradientFault::Kind::TwoAtOneStationing, gradient[i]};
+    }
+    if (gradient.size() < 2)
+        return GradientFault{GradientFault::Kind::GivesNoHeight, nullptr};
+
+    // Where the gradient runs beside no part of the plan, no point of the axis has a height.
+    const std::shared_ptr<const AxisDefinition> axis = axisDefinition();
+    if (!(axis->maximumStng2d() > axis->minimumStng2d()))
+        return GradientFault{GradientFault::Kind::BesideThePlan, nullptr};
     return std::nullopt;
 }
 

@@ -27,6 +27,10 @@ public:
 
     bool isShaft() const override { return false; }
 
+    /// The gradient in order of stationing, whatever order the file lists it in, and a point written twice, the same
+    /// in every value, once.
+    VerticalElements gradientInOrder() const;
+
     /// Reads each element of the plan as what it draws (see `Reading`) and leaves out one that cannot be computed.
     /// Throws for an element type outside its enumeration.
     std::shared_ptr<QDX::Calculations::AxisDefinition> axisDefinition() const override;
@@ -85,6 +89,26 @@ public:
     /// The first place, in the order of the plan, where it breaks; none where it is one line. Elements of no length are
     /// passed over wherever they lie.
     std::optional<Break> firstBreak() const;
+
+    /// Where the gradient gives no height.
+    struct GradientFault
+    {
+        enum class Kind
+        {
+            /// `element` starts at the stationing of the point before it, and differs from it.
+            TwoAtOneStationing,
+            /// There are not two stationings to work a height out between.
+            GivesNoHeight,
+            /// The gradient and the plan share no stretch of stationing.
+            BesideThePlan,
+        };
+        Kind kind = Kind::GivesNoHeight;
+        std::shared_ptr<VerticalAlignmentElement> element;
+    };
+
+    /// The first fault of the gradient, in order of stationing; none where a height can be worked out wherever the
+    /// plan and the gradient both run.
+    std::optional<GradientFault> gradientFault() const;
 
 private:
     HorizontalElements m_horizontalAlignment;

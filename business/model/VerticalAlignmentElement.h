@@ -27,6 +27,9 @@ public:
     /// Of the rounding; a kink ignores it.
     double radius() const { return m_radius; }
 
+    /// The same in every value, as a point written twice is.
+    bool operator==(const VerticalAlignmentElement&) const = default;
+
 private:
     VerticalAlignmentType m_type;
     double m_stationing;

@@ -792,6 +792,63 @@ TEST_F(ProjectFile, RefusesAPlanWhereverItBreaks)
     }
 }
 
+TEST_F(ProjectFile, RefusesAGradientThatGivesNoHeight)
+{
+    const std::string gradient = kHeading + "/axis/verticalalignment";
+    const json points = json::parse(readFile(tunnelProjectFile()))[json::json_pointer(gradient)];
+    const auto with = [&](std::vector<json> listed) { return std::vector<Edit>{{gradient, json(listed)}}; };
+    json otherHeight = points[1];
+    otherHeight["height"] = otherHeight["height"].get<double>() + 0.5;
+    json otherRounding = points[1];
+    otherRounding["radius"] = 2500.0;
+
+    const auto plain = readProject(tunnelProjectFile());
+    const std::vector<double> expected = whereTheAxisRuns(plain, plain);
+    const std::pair<const char*, std::vector<Edit>> sound[] = {
+        {"a point written twice in place", with({points[0], points[1], points[1], points[2]})},
+        {"the first written twice", with({points[0], points[0], points[1], points[2]})},
+        {"the last written twice at the end", with({points[0], points[1], points[2], points[2]})},
+        {"a point written twice at the end", with({points[0], points[1], points[2], points[1]})},
+        {"all reversed", with({points[2], points[1], points[0]})},
+    };
+    for (const auto& [what, edits] : sound)
+    {
+        const auto project = readEdited(tunnelProjectFile(), edits);
+        EXPECT_TRUE(project) << what;
+        if (project)
+        {
+            EXPECT_THAT(whereTheAxisRuns(project, plain), Pointwise(testing::Eq(), expected)) << what;
+        }
+    }
+
+    const std::pair<const char*, std::vector<Edit>> faulty[] = {
+        {"two heights at one stationing", with({points[0], points[1], otherHeight, points[2]})},
+        {"two heights at one stationing, listed apart", with({points[0], otherHeight, points[2], points[1]})},
+        {"two roundings at one stationing", with({points[0], points[1], otherRounding, points[2]})},
+        {"two heights at the start", with({points[0], otherHeight, points[1], points[2]})},
+    };
+    for (const auto& [what, edits] : faulty)
+    {
+        EXPECT_THAT(refusalOf(edits),
+                    testing::Optional(HasSubstr("the gradient has two different points at stationing 1520.000")))
+            << what;
+    }
+    json beyond = points[0];
+    beyond["stationing"] = 2100.0;
+    json further = points[2];
+    further["stationing"] = 2200.0;
+    EXPECT_THAT(refusalOf(with({beyond, further})),
+                testing::Optional(HasSubstr("the gradient gives no height: it runs nowhere beside the plan")));
+    json startHigher = points[0];
+    startHigher["height"] = 613.0;
+    EXPECT_THAT(refusalOf(with({points[0], startHigher, points[1], points[2]})),
+                testing::Optional(HasSubstr("at stationing 1000.000")));
+    for (const auto& [what, edits] : {std::pair{"one point", with({points[1]})},
+                                      {"one point twice", with({points[1], points[1]})},
+                                      {"no point", with({})}})
+        EXPECT_THAT(refusalOf(edits), testing::Optional(HasSubstr("the gradient gives no height"))) << what;
+}
+
 TEST_F(ProjectFile, NeedsEveryValueAndInItsType)
 {
     for (const auto& sample : {tunnelProjectFile(), shaftProjectFile()})

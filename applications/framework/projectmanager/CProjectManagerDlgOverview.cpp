@@ -115,7 +115,7 @@ void CProjectManagerDlgOverview::addTubeRows()
     const ConstructionStage& stage = *project.currentConstructionStage();
     const auto& axis = dynamic_cast<const TubeAxis&>(*project.currentAxis());
     addRow(Text::HorizontalAlignment, reachOf(drawingElementsOf(axis), project));
-    addRow(Text::VerticalAlignment, reachOf(axis.verticalAlignment(), project));
+    addRow(Text::VerticalAlignment, reachOf(axis.gradientInOrder(), project));
     addRow(Text::Sections, reachOf(stage.theoreticalSectionsDefinition(), project));
     addRow(Text::TransverseSlopes, reachOf(stage.transverseSlopeDefinition(), project));
 }
