@@ -170,6 +170,10 @@ void traceReading(const HorizontalAlignmentElement& element, TubeAxis::Reading r
     case TubeAxis::Reading::Nothing:
         Utilities::TracePrintf("Left out the alignment element at stationing %.3f: it has no length", stationing);
         return;
+    case TubeAxis::Reading::NoDirection:
+        Utilities::TracePrintf("Left out the alignment element at stationing %.3f: it is too short to have a direction",
+                               stationing);
+        return;
     case TubeAxis::Reading::LeftOut:
         Utilities::TracePrintf("Left out the alignment element at stationing %.3f: the axis runs on without it",
                                stationing);
@@ -189,6 +193,10 @@ std::shared_ptr<IAxis> readTubeHeadingAxis(const Object& object)
         refuse("%s", whereTheGradientFails(*fault));
     for (const auto& [element, reading] : axis->rereadElements())
         traceReading(*element, reading);
+    // Rounded by a design program, or slightly damaged, the axis runs across such a joint within its size; the office
+    // may want to know.
+    for (const TubeAxis::Break& joint : axis->looseJoints())
+        Utilities::TracePrintf("Took the joint as it is: %s", whereItBreaks(joint));
     return axis;
 }
 

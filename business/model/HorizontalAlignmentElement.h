@@ -42,6 +42,9 @@ public:
     double endRadius() const { return m_endRadius; }
     double length() const { return m_length; }
 
+    /// The same in every value, as an element written twice is.
+    bool operator==(const HorizontalAlignmentElement&) const = default;
+
 private:
     HorizontalAlignmentType m_type;
     double m_startStationing;

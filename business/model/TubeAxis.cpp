@@ -22,9 +22,9 @@ using QDX::Calculations::ENHPoint;
 namespace
 {
 
-/// Metres. A shorter element on which the calculations find no point is taken to end where it starts: so near, its end
-/// moves the axis by no more than the rounding of its coordinates.
-constexpr double kTooShortToFollow = 1e-6;
+/// Metres. A shorter element would take its direction from the rounding of its grid coordinates: 0.1 µm at a joint
+/// turns a point 3 m off the axis by millimetres. It draws nothing.
+constexpr double kShortestWithDirection = 1e-6;
 
 bool add(AxisDefinition& axis, const HorizontalAlignmentElement& element)
 {
@@ -70,6 +70,8 @@ std::optional<TubeAxis::Reading> readingOf(const HorizontalAlignmentElement& ele
         throw std::runtime_error("invalid horizontal alignment type");
     if (element.length() == 0.0)
         return TubeAxis::Reading::Nothing;
+    if (element.length() > 0.0 && element.length() < kShortestWithDirection)
+        return TubeAxis::Reading::NoDirection;
     if (type == Arc && element.startRadius() == 0.0)
         return TubeAxis::Reading::Straight;
     if (type == Clothoid && element.startRadius() == element.endRadius())
@@ -99,13 +101,18 @@ std::vector<std::optional<TubeAxis::Reading>> addPlan(AxisDefinition& axis, cons
     for (const auto& element : plan)
     {
         std::optional<TubeAxis::Reading> reading = readingOf(*element);
-        if (reading != TubeAxis::Reading::Nothing)
+        if (reading == TubeAxis::Reading::NoDirection)
+        {
+            // One too short to have a direction is not drawn, wherever it lies, but it must be one that could be.
+            if (!add(*AxisDefinitionFactory::createHoralVeralAxis(), drawn(*element, reading)))
+                reading = TubeAxis::Reading::LeftOut;
+        }
+        else if (reading != TubeAxis::Reading::Nothing)
         {
             // The axis sorts element ends by their stationing: one that ends where the element before it ends, or
             // short of that, would take that element's place, and the axis would run back.
             const double end = element->startStationing() + element->length();
-            const bool turnsBack = reached && !(end > *reached);
-            if (turnsBack || !add(axis, drawn(*element, reading)))
+            if ((reached && !(end > *reached)) || !add(axis, drawn(*element, reading)))
                 reading = TubeAxis::Reading::LeftOut;
             else
                 reached = end;
@@ -164,6 +171,14 @@ std::vector<std::shared_ptr<Element>> inOrder(std::vector<std::shared_ptr<Elemen
 
 } // namespace
 
+TubeAxis::HorizontalElements TubeAxis::planInOrder() const
+{
+    // Of those that start at one stationing the shorter is laid first, as the axis keeps their ends: a piece too short
+    // to draw at a joint stands between the elements on either side, in whichever order the file lists them.
+    return inOrder(m_horizontalAlignment, [](const HorizontalAlignmentElement& element)
+                   { return std::pair(element.startStationing(), element.startStationing() + element.length()); });
+}
+
 TubeAxis::VerticalElements TubeAxis::gradientInOrder() const
 {
     return inOrder(m_verticalAlignment, [](const VerticalAlignmentElement& element) { return element.stationing(); });
@@ -172,7 +187,7 @@ TubeAxis::VerticalElements TubeAxis::gradientInOrder() const
 std::shared_ptr<AxisDefinition> TubeAxis::axisDefinition() const
 {
     std::shared_ptr<AxisDefinition> axis = AxisDefinitionFactory::createHoralVeralAxis();
-    addPlan(*axis, m_horizontalAlignment);
+    addPlan(*axis, planInOrder());
     for (const auto& element : gradientInOrder())
         add(*axis, *element);
     return axis;
@@ -180,22 +195,53 @@ std::shared_ptr<AxisDefinition> TubeAxis::axisDefinition() const
 
 std::vector<TubeAxis::RereadElement> TubeAxis::rereadElements() const
 {
+    const HorizontalElements elements = planInOrder();
     const std::shared_ptr<AxisDefinition> plan = AxisDefinitionFactory::createHoralVeralAxis();
-    const std::vector<std::optional<Reading>> readings = addPlan(*plan, m_horizontalAlignment);
+    const std::vector<std::optional<Reading>> readings = addPlan(*plan, elements);
     std::vector<RereadElement> reread;
-    for (std::size_t i = 0; i < m_horizontalAlignment.size(); ++i)
+    for (std::size_t i = 0; i < elements.size(); ++i)
     {
         if (readings[i])
-            reread.push_back({m_horizontalAlignment[i], *readings[i]});
+            reread.push_back({elements[i], *readings[i]});
     }
     return reread;
 }
 
-std::optional<TubeAxis::Break> TubeAxis::firstBreak() const
+namespace
 {
+
+/// The joints of the plan that are off, up to the first break.
+struct PlanSurvey
+{
+    std::vector<TubeAxis::Break> loose;
+    std::optional<TubeAxis::Break> broken;
+};
+
+/// Walks the plan in order of stationing, holding each element against the one before it that the axis runs on from.
+PlanSurvey surveyOf(const TubeAxis::HorizontalElements& elements)
+{
+    using QDX::Calculations::kBrokenJoint;
     using QDX::Calculations::kSameJoint;
+    using Break = TubeAxis::Break;
+    using Reading = TubeAxis::Reading;
     const std::shared_ptr<AxisDefinition> plan = AxisDefinitionFactory::createHoralVeralAxis();
-    const std::vector<std::optional<Reading>> readings = addPlan(*plan, m_horizontalAlignment);
+    const std::vector<std::optional<Reading>> readings = addPlan(*plan, elements);
+
+    PlanSurvey survey;
+    const auto broken = [&](Break::Kind kind, const std::shared_ptr<HorizontalAlignmentElement>& element)
+    {
+        survey.broken = Break{kind, element, nullptr, nullptr, 0.0};
+        return survey;
+    };
+    /// True where the joint is broken; one off by more than a rounding is kept among the loose.
+    const auto isBroken = [&](const Break& joint)
+    {
+        if (!(joint.size <= kBrokenJoint))
+            survey.broken = joint;
+        else if (joint.size > kSameJoint)
+            survey.loose.push_back(joint);
+        return survey.broken.has_value();
+    };
 
     /// Where an element ends: in stationing always, in plan where it is drawn.
     struct End
@@ -206,63 +252,98 @@ std::optional<TubeAxis::Break> TubeAxis::firstBreak() const
     };
     std::optional<End> last;                             // the last element of any length
     std::optional<End> lastDrawn;                        // from whose end the axis lays on the next element
+    std::optional<End> previousDrawn;                    // the one drawn before it, which ends where it starts
     std::shared_ptr<HorizontalAlignmentElement> leftOut; // the first left out since then
-    for (std::size_t i = 0; i < m_horizontalAlignment.size(); ++i)
+    for (std::size_t i = 0; i < elements.size(); ++i)
     {
-        const std::shared_ptr<HorizontalAlignmentElement>& element = m_horizontalAlignment[i];
+        const std::shared_ptr<HorizontalAlignmentElement>& element = elements[i];
         if (element->length() < 0.0)
-            return Break{Break::Kind::NegativeLength, element, nullptr, nullptr, 0.0};
-        if (readings[i] == Reading::Nothing)
+            return broken(Break::Kind::NegativeLength, element);
+        // Too short to have a direction, an element is passed over as one of no length.
+        if (readings[i] == Reading::Nothing || readings[i] == Reading::NoDirection)
             continue;
 
         const double start = element->startStationing();
         const double end = start + element->length();
-        if (last && !(std::abs(start - last->stationing) <= kSameJoint))
-            return Break{Break::Kind::InStationing, element, last->element, nullptr,
-                         std::abs(start - last->stationing)};
         const bool isLeftOut = readings[i] == Reading::LeftOut;
+        const bool drawsNothingBeyond = lastDrawn && !(end > lastDrawn->stationing);
+        if (isLeftOut && drawsNothingBeyond && element->length() <= kBrokenJoint)
+        {
+            // A piece no longer than a joint may be off, which ends where the axis already stands or short of that,
+            // draws nothing. It lies at one of the joints of the element last drawn: at its end, or at its start when
+            // that element starts a hair before the piece.
+            const bool nearerTheStart =
+                previousDrawn && std::abs(start - previousDrawn->stationing) < std::abs(start - lastDrawn->stationing);
+            const End& joint = nearerTheStart ? *previousDrawn : *lastDrawn;
+            if (isBroken(
+                    {Break::Kind::InStationing, element, joint.element, nullptr, std::abs(start - joint.stationing)}) ||
+                isBroken(
+                    {Break::Kind::InPlan, element, joint.element, nullptr,
+                     std::hypot(element->startEast() - joint.point.east, element->startNorth() - joint.point.north)}))
+                return survey;
+            continue;
+        }
+        if (last &&
+            isBroken({Break::Kind::InStationing, element, last->element, nullptr, std::abs(start - last->stationing)}))
+            return survey;
+        // Two different elements that start at one stationing lie over each other, however short the first.
+        if (lastDrawn && start == lastDrawn->element->startStationing())
+        {
+            survey.broken = Break{Break::Kind::InStationing, element, lastDrawn->element, nullptr,
+                                  std::abs(start - lastDrawn->stationing)};
+            return survey;
+        }
         if (lastDrawn)
         {
             // The axis stands where the last element it drew ends: every element, left out or not, starts there.
             const double size = std::hypot(element->startEast() - lastDrawn->point.east,
                                            element->startNorth() - lastDrawn->point.north);
-            if (!(size <= kSameJoint))
-                return Break{Break::Kind::InPlan, element, lastDrawn->element, isLeftOut ? nullptr : leftOut, size};
+            if (isBroken({Break::Kind::InPlan, element, lastDrawn->element, isLeftOut ? nullptr : leftOut, size}))
+                return survey;
             // The elements on either side of those left out join in stationing too, or the axis would lose their
             // length.
             const double along = std::abs(start - lastDrawn->stationing);
-            if (leftOut && !isLeftOut && !(along <= kSameJoint))
-                return Break{Break::Kind::InStationing, element, lastDrawn->element, leftOut, along};
+            if (leftOut && !isLeftOut &&
+                isBroken({Break::Kind::InStationing, element, lastDrawn->element, leftOut, along}))
+                return survey;
         }
 
         if (isLeftOut)
         {
             if (!lastDrawn)
-                return Break{Break::Kind::LeftOutAtAnEnd, element, nullptr, nullptr, 0.0};
-            // One that would turn the axis back draws nothing beyond where it stands, and is passed over as one of no
-            // length, wherever it lies.
-            if (!(end > lastDrawn->stationing))
+                return broken(Break::Kind::LeftOutAtAnEnd, element);
+            // A longer one that would turn the axis back is passed over once it is found to start at the joint.
+            if (drawsNothingBeyond)
                 continue;
             if (!leftOut)
                 leftOut = element;
             last = End{element, end, {}};
             continue;
         }
-        std::optional<ENHPoint> point = endOf(*element, readings[i]);
-        // Too short for a point to be found on it, an element ends where it starts; the axis runs on from there. The
-        // first cannot start the axis so.
-        if (!point && lastDrawn && element->length() < kTooShortToFollow)
-            point = ENHPoint(element->startEast(), element->startNorth(), 0.0);
+        const std::optional<ENHPoint> point = endOf(*element, readings[i]);
         if (!point)
-            return Break{Break::Kind::EndNotFound, element, nullptr, nullptr, 0.0};
+            return broken(Break::Kind::EndNotFound, element);
+        previousDrawn = lastDrawn;
         last = lastDrawn = End{element, end, *point};
         leftOut = nullptr;
     }
     if (leftOut)
-        return Break{Break::Kind::LeftOutAtAnEnd, leftOut, nullptr, nullptr, 0.0};
+        return broken(Break::Kind::LeftOutAtAnEnd, leftOut);
     if (!lastDrawn)
-        return Break{Break::Kind::DrawsNothing, nullptr, nullptr, nullptr, 0.0};
-    return std::nullopt;
+        return broken(Break::Kind::DrawsNothing, nullptr);
+    return survey;
+}
+
+} // namespace
+
+std::optional<TubeAxis::Break> TubeAxis::firstBreak() const
+{
+    return surveyOf(planInOrder()).broken;
+}
+
+std::vector<TubeAxis::Break> TubeAxis::looseJoints() const
+{
+    return surveyOf(planInOrder()).loose;
 }
 
 std::optional<TubeAxis::GradientFault> TubeAxis::gradientFault() const

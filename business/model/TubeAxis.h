@@ -27,12 +27,15 @@ public:
 
     bool isShaft() const override { return false; }
 
-    /// The gradient in order of stationing, whatever order the file lists it in, and a point written twice, the same
-    /// in every value, once.
+    /// The plan in order of stationing, whatever order the file lists it in: by the stationing at which each element
+    /// starts, and of those that start at one stationing the one that ends first, as the axis keeps their ends; those
+    /// alike in both in the order of the file, and an element written twice, the same in every value, once.
+    HorizontalElements planInOrder() const;
+    /// The gradient so.
     VerticalElements gradientInOrder() const;
 
-    /// Reads each element of the plan as what it draws (see `Reading`) and leaves out one that cannot be computed.
-    /// Throws for an element type outside its enumeration.
+    /// Reads each element of the plan as what it draws (see `Reading`), in order of stationing, and leaves out one that
+    /// cannot be computed. Throws for an element type outside its enumeration.
     std::shared_ptr<QDX::Calculations::AxisDefinition> axisDefinition() const override;
 
     /// What is made of an element of the plan that its file writes in other words than what it draws.
@@ -44,6 +47,10 @@ public:
         Arc,
         /// An element of no length draws nothing; it neither starts the axis nor moves it.
         Nothing,
+        /// An element shorter than a micrometre: its two ends lie so near that the rounding of grid coordinates
+        /// would decide its direction. It draws nothing, and is passed over wherever it lies, as one of no length. One
+        /// that cannot be computed at all is left out instead.
+        NoDirection,
         /// It cannot be computed, as a transition between radii of opposite sense, or it has a negative length, or it
         /// is so short that it would end where the element before it ends or short of that, and so turn the axis back.
         LeftOut,
@@ -56,11 +63,11 @@ public:
         Reading reading = Reading::LeftOut;
     };
 
-    /// The elements that `axisDefinition` reads otherwise than written or leaves out, in the order of the plan.
+    /// The elements that `axisDefinition` reads otherwise than written or leaves out, in order of stationing.
     std::vector<RereadElement> rereadElements() const;
 
-    /// Where the plan is not one line. Each element is laid on from where the one before it ends, not from its own
-    /// start, so the axis would jump by the size of the break.
+    /// A joint of the plan that is off: where the plan is not one line. Each element is laid on from where the one
+    /// before it ends, not from its own start, so the axis would jump by the size of the break.
     struct Break
     {
         enum class Kind
@@ -86,9 +93,13 @@ public:
         double size = 0.0;
     };
 
-    /// The first place, in the order of the plan, where it breaks; none where it is one line. Elements of no length are
-    /// passed over wherever they lie.
+    /// The first place, in order of stationing, where the plan breaks: a joint more than `kBrokenJoint` off, or any
+    /// other kind of break; none where it is one line. Elements of no length are passed over wherever they lie.
     std::optional<Break> firstBreak() const;
+
+    /// The joints, in order of stationing, that are more than `kSameJoint` off but not broken, up to the first break:
+    /// the roundings of a design program, or small damage, that the axis runs across.
+    std::vector<Break> looseJoints() const;
 
     /// Where the gradient gives no height.
     struct GradientFault

@@ -162,6 +162,9 @@ struct WayToJoin
     /// The element to move off the joint, and the one that then starts off the end of the one before it.
     int moved;
     int startsOff;
+    /// The moved element draws nothing beyond where the axis stands, wherever it is moved: in plan, in stationing or
+    /// both. It is passed over.
+    std::vector<std::string> passedOverIn = {};
 };
 
 /// Every way of writing the elements at the joint ahead of the element at `joint`: as written, either element in
@@ -183,12 +186,15 @@ std::vector<WayToJoin> waysToJoinAt(const json& plan, int joint)
         ways.push_back({std::string("across ") + what + " of no length",
                         inserted(plan, {{joint, nothingAt(plan, joint, 0.0, type)}}), joint + 1, joint + 1});
     }
-    for (const auto& [what, type] : {std::pair{"one the axis cannot draw", kCannotBeDrawn},
-                                     {"a straight of 0.1 µm", kStraightOf0point1Micrometre}})
+    // Left out, a piece that cannot be drawn is held at the joint it lies at. Too short to have a direction, one that
+    // can be drawn is passed over wherever it lies.
+    for (const auto& [what, type, passedOverIn] :
+         {std::tuple{"one the axis cannot draw", kCannotBeDrawn, std::vector<std::string>{}},
+          {"a straight of 0.1 µm", kStraightOf0point1Micrometre, std::vector<std::string>{"in plan", "in stationing"}}})
     {
         const json across = inserted(plan, {{joint, nothingAt(plan, joint, 0.0, type)}});
         ways.push_back({std::string("across ") + what, across, joint + 1, joint + 1});
-        ways.push_back({what + std::string(" itself"), across, joint, joint});
+        ways.push_back({what + std::string(" itself"), across, joint, joint, passedOverIn});
     }
     return ways;
 }
@@ -594,7 +600,7 @@ TEST_F(ProjectFile, ReadsAPlanWrittenAsItDrawsAsItIsWritten)
 TEST_F(ProjectFile, RefusesAFaultyProjectAndTracesWhy)
 {
     const json plan = samplePlan();
-    const json shortOfTheTransition = {{"length", 199.995}, {"type", "Arc"}};
+    const json shortOfTheTransition = {{"length", 199.98}, {"type", "Arc"}};
     const json negative = {{"length", -1.0}};
     const std::pair<Edit, const char*> faults[] = {
         {{"/sites", json::array()}, "no site"},
@@ -609,27 +615,27 @@ TEST_F(ProjectFile, RefusesAFaultyProjectAndTracesWhy)
         {{kPlan + "/3/endradius", -450}, "across the one at 1550.000, which cannot be computed"},
         {{kPlan + "/2/startradius", 0}, "off the end of the one at 1290.000, in plan"},
         {{kPlan, changed(plan, {{kFirstStraight, shortOfTheTransition}})},
-         "element at stationing 1200.000 starts 0.0050 m off the end of the one at 1000.000, in stationing"},
+         "element at stationing 1200.000 starts 0.0200 m off the end of the one at 1000.000, in stationing"},
         {{kPlan, changed(cut(plan, kLastStraight, {{50.0, kAsTransition}, {310.0, {}}}),
-                         {{kLastStraight, {{"length", 49.995}}}})},
-         "element at stationing 1690.000 starts 0.0050 m off the end of the one at 1640.000"},
-        {{kPlan, changed(plan, {{kArc, {{"type", "Clothoid"}, {"length", 260.005}}}})},
-         "element at stationing 1550.000 starts 0.0050 m off the end of the one at 1290.000"},
-        {{kPlan, cut(plan, kFirstStraight, {{150.0, {}}, {25.0, kAsArc}, {24.995, kAsTransition}})},
-         "element at stationing 1200.000 starts 0.0050 m off the end of the one at 1175.000"},
+                         {{kLastStraight, {{"length", 49.98}}}})},
+         "element at stationing 1690.000 starts 0.0200 m off the end of the one at 1640.000"},
+        {{kPlan, changed(plan, {{kArc, {{"type", "Clothoid"}, {"length", 260.02}}}})},
+         "element at stationing 1550.000 starts 0.0200 m off the end of the one at 1290.000"},
+        {{kPlan, cut(plan, kFirstStraight, {{150.0, {}}, {25.0, kAsArc}, {24.98, kAsTransition}})},
+         "element at stationing 1200.000 starts 0.0200 m off the end of the one at 1175.000"},
         {{kPlan, inserted(changed(plan, {{kFirstStraight, shortOfTheTransition}}),
                           {{kEntryTransition, nothingAt(plan, kEntryTransition, 0.0, kStraightOfNoLength)}})},
-         "element at stationing 1200.000 starts 0.0050 m off the end of the one at 1000.000"},
-        // Points that meet, but stationings 5 mm apart at the joint after an element read otherwise.
-        {{kPlan, changed(plan, {{kFirstStraight, {{"type", "Arc"}, {"stationing", 1000.005}}}})},
-         "element at stationing 1200.000 starts 0.0050 m off the end of the one at 1000.005, in stationing"},
-        {{kPlan, changed(plan, {{kFirstStraight, kAsTransition}, {kEntryTransition, {{"stationing", 1199.995}}}})},
-         "element at stationing 1199.995 starts 0.0050 m off the end of the one at 1000.000"},
-        {{kPlan, changed(plan, {{kArc, {{"type", "Clothoid"}, {"stationing", 1290.005}}}})},
-         "element at stationing 1290.005 starts 0.0050 m off the end of the one at 1200.000"},
+         "element at stationing 1200.000 starts 0.0200 m off the end of the one at 1000.000"},
+        // Points that meet, but stationings 20 mm apart at the joint after an element read otherwise.
+        {{kPlan, changed(plan, {{kFirstStraight, {{"type", "Arc"}, {"stationing", 1000.02}}}})},
+         "element at stationing 1200.000 starts 0.0200 m off the end of the one at 1000.020, in stationing"},
+        {{kPlan, changed(plan, {{kFirstStraight, kAsTransition}, {kEntryTransition, {{"stationing", 1199.98}}}})},
+         "element at stationing 1199.980 starts 0.0200 m off the end of the one at 1000.000"},
+        {{kPlan, changed(plan, {{kArc, {{"type", "Clothoid"}, {"stationing", 1290.02}}}})},
+         "element at stationing 1290.020 starts 0.0200 m off the end of the one at 1200.000"},
         {{kPlan, changed(cut(plan, kFirstStraight, {{150.0, {}}, {50.0, kAsArc}}),
-                         {{kEntryTransition + 1, {{"stationing", 1200.005}}}})},
-         "element at stationing 1200.005 starts 0.0050 m off the end of the one at 1150.000"},
+                         {{kEntryTransition + 1, {{"stationing", 1200.02}}}})},
+         "element at stationing 1200.020 starts 0.0200 m off the end of the one at 1150.000"},
         {{kPlan, changed(plan, {{kEntryTransition, negative}})},
          "element at stationing 1200.000 has a negative length"},
         {{kPlan, changed(plan, {{kLastStraight, negative}})}, "element at stationing 1640.000 has a negative length"},
@@ -677,7 +683,6 @@ TEST_F(ProjectFile, RefusesAPlanWhereverItBreaks)
     };
     const json cannotBeDrawn30m = {
         {"type", "Clothoid"}, {"startradius", 300.0}, {"endradius", -300.0}, {"length", 30.0}};
-    const json tooShortToFollow = {{"type", "Straight"}, {"startradius", 0.0}, {"endradius", 0.0}, {"length", 1e-10}};
     const auto laterBy = [](json moving, int from, double metres)
     {
         for (int index = from; index < static_cast<int>(moving.size()); ++index)
@@ -713,22 +718,47 @@ TEST_F(ProjectFile, RefusesAPlanWhereverItBreaks)
          laterBy(inserted(plan, {{kEntryTransition, nothingAt(plan, kEntryTransition, 0.0, cannotBeDrawn30m)}}),
                  kEntryTransition + 1, 30.0),
          breakOf(1230.0, 30.0, 1000.0, "in stationing") + ", across the one at 1200.000, which cannot be computed"},
+        {"a straight of 5 mm inside the arc, 1 km east of it",
+         inserted(plan, {{kLastStraight + 1,
+                          changed(json::array({piece(plan[kArc], 210.0, 0.005)}),
+                                  {{0,
+                                    {{"type", "Straight"},
+                                     {"startradius", 0.0},
+                                     {"endradius", 0.0},
+                                     {"starteast", plan[kArc]["starteast"].get<double>() + 1000.0}}}})[0]}}),
+         "the alignment element at stationing 1500.000 starts"},
+        {"another element of 8 mm at the start of the arc, square off it",
+         inserted(plan,
+                  {{kArc + 1, changed(json::array({plan[kArc]}),
+                                      {{0,
+                                        {{"type", "Straight"},
+                                         {"startradius", 0.0},
+                                         {"endradius", 0.0},
+                                         {"length", 0.008},
+                                         {"startazimuth", plan[kArc]["startazimuth"].get<double>() + 1.5}}}})[0]}}),
+         breakOf(1290.0, 0.008, 1290.0, "in stationing")},
+        {"another element of 8 mm at the start of the plan, backwards",
+         inserted(plan,
+                  {{1, changed(json::array({plan[kFirstStraight]}),
+                               {{0,
+                                 {{"length", 0.008},
+                                  {"startazimuth", plan[kFirstStraight]["startazimuth"].get<double>() + 3.1}}}})[0]}}),
+         breakOf(1000.0, 0.008, 1000.0, "in stationing")},
         {"two that the axis cannot draw in a row, the second 5 m off",
          inserted(plan, {{kEntryTransition, nothingAt(plan, kEntryTransition, 0.0, kCannotBeDrawn)},
-                         {kEntryTransition, nothingAt(plan, kEntryTransition, 1e-7, kCannotBeDrawn, 5.0)}}),
+                         {kEntryTransition, nothingAt(plan, kEntryTransition, 0.0, kCannotBeDrawn, 5.0)}}),
          breakOf(1200.0, 5.0, 1000.0, "in plan")},
-        {"a straight too short to follow, first",
-         inserted(plan, {{0, nothingAt(plan, kFirstStraight, 0.0, tooShortToFollow)}}),
-         "the alignment element at stationing 1000.000 cannot be computed"},
     };
     for (const auto& [what, broken, reason] : breaks)
         EXPECT_THAT(refusalOf({{kPlan, broken}}), testing::Optional(HasSubstr(reason))) << what;
 
     // Every way of writing each joint, broken in plan or in stationing: among them the entry transition 5 m off as
-    // written, a straight of 0.1 µm 5 m off ahead of it, the next element 5 m off after one of no length, and an arc
-    // without a radius 5 mm off.
+    // written, a piece that cannot be drawn 5 m off ahead of it, the next element 5 m off after one of no length, and
+    // an arc without a radius 20 mm off. Up to 10 mm, as a design program rounds, the plan loads and the trace names
+    // the joint once it is more than 1 mm off.
     const auto plainProject = readProject(tunnelProjectFile());
     const std::vector<double> plain = whereTheAxisRuns(plainProject, plainProject);
+    const auto traceFile = m_folder.path() / "trace";
     int ways = 0;
     for (int joint = kFirstStraight + 1; joint <= kLastStraight; ++joint)
     {
@@ -737,31 +767,50 @@ TEST_F(ProjectFile, RefusesAPlanWhereverItBreaks)
             ++ways;
             for (const auto& [where, key] : {std::pair{"in plan", "starteast"}, {"in stationing", "stationing"}})
             {
-                for (const double by : {0.005, -0.005, 5.0, -5.0})
+                const bool passedOver = std::ranges::find(way.passedOverIn, where) != way.passedOverIn.end();
+                const auto startsOff = [&](const json& broken, double by)
+                {
+                    return StringC::Format("element at stationing %.3f starts %.4f m off the end of the one at",
+                                           broken[way.startsOff]["stationing"].get<double>(), std::abs(by))
+                        .ToStdString();
+                };
+                for (const double by : {0.02, -0.02, 1.0, -1.0, 5.0, -5.0})
                 {
                     const json broken = moved(way.plan, way.moved, key, by);
-                    const std::string startsOff =
-                        StringC::Format("element at stationing %.3f starts %.4f m off the end of the one at",
-                                        broken[way.startsOff]["stationing"].get<double>(), std::abs(by))
-                            .ToStdString();
-                    EXPECT_THAT(refusalOf({{kPlan, broken}}),
-                                testing::Optional(testing::AllOf(HasSubstr(startsOff), HasSubstr(where))))
-                        << way.what << " at " << plan[joint]["stationing"] << ", " << by << " m " << where;
-                }
-                for (const double by : {0.0005, -0.0005})
-                {
-                    const auto project =
-                        readEdited(tunnelProjectFile(), {{kPlan, moved(way.plan, way.moved, key, by)}});
-                    EXPECT_TRUE(project) << way.what << " at " << plan[joint]["stationing"] << ", " << by << " m "
-                                         << where;
-                    if (project)
-                    {
-                        EXPECT_THAT(whereTheAxisRuns(project, plainProject), Pointwise(DoubleNear(0.001), plain))
+                    const std::optional<std::string> refusal = refusalOf({{kPlan, broken}});
+                    if (passedOver)
+                        EXPECT_FALSE(refusal) << way.what << " at " << plan[joint]["stationing"] << ", " << by << " m "
+                                              << where << ": " << refusal.value_or("");
+                    else
+                        EXPECT_THAT(refusal, testing::Optional(
+                                                 testing::AllOf(HasSubstr(startsOff(broken, by)), HasSubstr(where))))
                             << way.what << " at " << plan[joint]["stationing"] << ", " << by << " m " << where;
-                        // A plan that joins, written as it draws, is read bit for bit as it is written.
-                        if (tubeAxisOf(*project).rereadElements().empty())
-                            expectDrawnAsWritten(tubeAxisOf(*project));
+                }
+                for (const double by : {0.0005, -0.0005, 0.005, -0.005})
+                {
+                    const json joined = moved(way.plan, way.moved, key, by);
+                    std::shared_ptr<Project> project;
+                    {
+                        const Utilities::TraceFileC trace(traceFile);
+                        project = readEdited(tunnelProjectFile(), {{kPlan, joined}});
                     }
+                    const std::string traced = readFile(traceFile);
+                    std::filesystem::remove(traceFile);
+                    const std::string context = way.what + " at " + plan[joint]["stationing"].dump() + ", " +
+                                                std::to_string(by) + " m " + where;
+                    EXPECT_TRUE(project) << context;
+                    if (!project)
+                        continue;
+                    const bool isNamed = traced.find(startsOff(joined, by)) != std::string::npos;
+                    EXPECT_EQ(isNamed, std::abs(by) > 0.001 && !passedOver) << context << "\n" << traced;
+                    // Each element is laid on from where the one before it ends, so the axis stays within the size of
+                    // the joint.
+                    EXPECT_THAT(whereTheAxisRuns(project, plainProject),
+                                Pointwise(DoubleNear(std::abs(by) > 0.001 ? 0.006 : 0.001), plain))
+                        << context;
+                    // A plan that joins, written as it draws, is read bit for bit as it is written.
+                    if (tubeAxisOf(*project).rereadElements().empty())
+                        expectDrawnAsWritten(tubeAxisOf(*project));
                 }
             }
         }
@@ -775,6 +824,7 @@ TEST_F(ProjectFile, RefusesAPlanWhereverItBreaks)
     };
     const json atTheEnd = nothingAt(plan, kLastStraight, 360.0, straightOf(1e-14));
     const std::pair<const char*, json> joins[] = {
+        {"a straight of 0.1 nm first", inserted(plan, {{0, nothingAt(plan, kFirstStraight, 0.0, straightOf(1e-10))}})},
         {"a straight of 0.1 nm at a joint",
          inserted(plan, {{kEntryTransition, nothingAt(plan, kEntryTransition, 0.0, straightOf(1e-10))}})},
         {"a straight of 10 fm at the end", inserted(plan, {{kLastStraight + 1, atTheEnd}})},
@@ -788,6 +838,139 @@ TEST_F(ProjectFile, RefusesAPlanWhereverItBreaks)
         if (project)
         {
             EXPECT_THAT(whereTheAxisRuns(project, plainProject), Pointwise(DoubleNear(1e-6), plain)) << what;
+        }
+    }
+}
+
+/// The plan with every straight and arc written in pieces of about `length` metres.
+json inPiecesOf(const json& plan, double length)
+{
+    json pieces = json::array();
+    for (const json& element : plan)
+    {
+        const double whole = element["length"];
+        const int count = element["type"] == "Clothoid" ? 1 : std::max(1, static_cast<int>(std::round(whole / length)));
+        for (int index = 0; index < count; ++index)
+            pieces.push_back(count == 1 ? element : piece(element, whole * index / count, whole / count));
+    }
+    return pieces;
+}
+
+/// Plans that join: the sample's, one of many pieces with pieces read otherwise and pieces too short to draw at its
+/// joints, and one that turns to the left.
+std::vector<std::pair<std::string, json>> plansThatJoin()
+{
+    const json plan = samplePlan();
+    json pieces = changed(inPiecesOf(plan, 50.0), {{1, kAsArc}, {9, kAsTransition}});
+    pieces = inserted(pieces, {{2, nothingAt(pieces, 2, 0.0, kStraightOfNoLength)},
+                               {7, nothingAt(pieces, 7, 0.0, kStraightOf0point1Micrometre)},
+                               {12, nothingAt(pieces, 12, 0.0, kArcOfNoLength)}});
+    return {{"the sample plan", plan}, {"the sample plan in pieces", pieces}, {"a left-hand curve", turnedOver(plan)}};
+}
+
+/// Every way to list a plan out of order, and to write one of its elements twice.
+std::vector<std::pair<std::string, json>> otherOrdersOf(const json& plan)
+{
+    const auto swapped = [&](std::size_t one, std::size_t other)
+    {
+        json listed = plan;
+        std::swap(listed[one], listed[other]);
+        return listed;
+    };
+    std::vector<std::pair<std::string, json>> orders;
+    for (std::size_t index = 0; index + 1 < plan.size(); ++index)
+        orders.emplace_back("neighbours swapped at " + std::to_string(index), swapped(index, index + 1));
+    for (std::size_t index = 0; index + 2 < plan.size(); ++index)
+        orders.emplace_back("two apart swapped at " + std::to_string(index), swapped(index, index + 2));
+    json firstLast = plan;
+    firstLast.erase(0);
+    firstLast.push_back(plan[0]);
+    orders.emplace_back("the first listed last", firstLast);
+    orders.emplace_back("all reversed", json(std::vector<json>(plan.rbegin(), plan.rend())));
+    for (std::size_t index = 0; index < plan.size(); ++index)
+    {
+        orders.emplace_back("written twice in place at " + std::to_string(index),
+                            inserted(plan, {{static_cast<int>(index), plan[index]}}));
+        json atTheEnd = plan;
+        atTheEnd.push_back(plan[index]);
+        orders.emplace_back("written twice at the end, " + std::to_string(index), atTheEnd);
+    }
+    return orders;
+}
+
+TEST_F(ProjectFile, ReadsAPlanInAnyOrderAsThePlanInOrder)
+{
+    int orders = 0;
+    for (const auto& [what, plan] : plansThatJoin())
+    {
+        const auto inOrder = readEdited(tunnelProjectFile(), {{kPlan, plan}});
+        ASSERT_TRUE(inOrder) << what;
+        const std::vector<double> expected = whereTheAxisRuns(inOrder, inOrder);
+        for (const auto& [order, listed] : otherOrdersOf(plan))
+        {
+            ++orders;
+            const auto project = readEdited(tunnelProjectFile(), {{kPlan, listed}});
+            EXPECT_TRUE(project) << what << ", " << order;
+            if (project)
+            {
+                EXPECT_THAT(whereTheAxisRuns(project, inOrder), Pointwise(testing::Eq(), expected))
+                    << what << ", " << order;
+            }
+        }
+
+        // Another element at the stationing of one of the plan is a break, wherever it is listed.
+        json other = plan[1];
+        other["length"] = other["length"].get<double>() + 1.0;
+        for (const int at : {1, 2, static_cast<int>(plan.size())})
+        {
+            EXPECT_THAT(refusalOf({{kPlan, inserted(plan, {{at, other}})}}),
+                        testing::Optional(HasSubstr("m off the end of the one at")))
+                << what << ", another element listed at " << at;
+        }
+    }
+    EXPECT_EQ(orders, 121);
+}
+
+/// The plan as a design program writes it: lengths, stationings and coordinates to the millimetre, radii too, and
+/// azimuths to the microradian.
+json rounded(json plan)
+{
+    const auto to = [](json& value, double unit) { value = std::round(value.get<double>() / unit) * unit; };
+    for (json& element : plan)
+    {
+        for (const char* key : {"stationing", "starteast", "startnorth", "startradius", "endradius", "length"})
+            to(element[key], 0.001);
+        to(element["startazimuth"], 1e-6);
+    }
+    return plan;
+}
+
+TEST_F(ProjectFile, ReadsAPlanWrittenToTheMillimetre)
+{
+    const auto traceFile = m_folder.path() / "trace";
+    for (const auto& [what, plan] :
+         {std::pair{"the sample plan", samplePlan()}, {"a left-hand curve", turnedOver(samplePlan())}})
+    {
+        const auto full = readEdited(tunnelProjectFile(), {{kPlan, plan}});
+        ASSERT_TRUE(full);
+        const std::vector<double> expected = whereTheAxisRuns(full, full);
+        for (const double length : {10.0, 7.3})
+        {
+            const json written = rounded(inPiecesOf(plan, length));
+            ASSERT_GE(written.size(), 80U);
+            std::shared_ptr<Project> project;
+            {
+                const Utilities::TraceFileC trace(traceFile);
+                project = readEdited(tunnelProjectFile(), {{kPlan, written}});
+            }
+            const std::string traced = readFile(traceFile);
+            std::filesystem::remove(traceFile);
+            EXPECT_TRUE(project) << what << " in pieces of " << length << " m\n" << traced;
+            if (project)
+            {
+                EXPECT_THAT(whereTheAxisRuns(project, full), Pointwise(DoubleNear(0.005), expected))
+                    << what << " in pieces of " << length << " m";
+            }
         }
     }
 }
@@ -847,6 +1030,41 @@ TEST_F(ProjectFile, RefusesAGradientThatGivesNoHeight)
                                       {"one point twice", with({points[1], points[1]})},
                                       {"no point", with({})}})
         EXPECT_THAT(refusalOf(edits), testing::Optional(HasSubstr("the gradient gives no height"))) << what;
+}
+
+TEST_F(ProjectFile, TakesNoDirectionFromAPieceTooShortToHaveOne)
+{
+    // A straight of 0.1 µm at a joint, its start a hair past the end of the element before it: points square to the
+    // axis there, and back, lie as on the plan without it.
+    const json plan = samplePlan();
+    const auto plainProject = readProject(tunnelProjectFile());
+    ProjectHelper plain;
+    plain.setProject(plainProject);
+    for (int joint = kFirstStraight + 1; joint <= kLastStraight; ++joint)
+    {
+        for (const double past : {0.0, 2e-8, 5e-8})
+        {
+            json tiny = nothingAt(plan, joint, 0.0, kStraightOf0point1Micrometre);
+            tiny["stationing"] = tiny["stationing"].get<double>() + past;
+            const auto project = readEdited(tunnelProjectFile(), {{kPlan, inserted(plan, {{joint, tiny}})}});
+            ASSERT_TRUE(project);
+            ProjectHelper current;
+            current.setProject(project);
+            const double at = plan[joint]["stationing"];
+            for (const double along : {0.0, 3e-8, 6e-8, 1e-7, 1.2e-7})
+            {
+                const AxisPoint point(at + along, 3.25, 1.0);
+                const ENHPoint grid = current.talveroCalculatorHelper().calculateToAbsolute(point);
+                const ENHPoint expected = plain.talveroCalculatorHelper().calculateToAbsolute(point);
+                const std::string context = "joint " + std::to_string(at) + ", tiny " + std::to_string(past) +
+                                            " past, at " + std::to_string(along);
+                EXPECT_NEAR(std::hypot(grid.east - expected.east, grid.north - expected.north), 0.0, 1e-5) << context;
+                const AxisPoint back = current.talveroCalculatorHelper().calculateToAxis(expected);
+                EXPECT_NEAR(back.horizontalOffset, 3.25, 1e-5) << context;
+                EXPECT_NEAR(back.stationing, at + along, 1e-5) << context;
+            }
+        }
+    }
 }
 
 TEST_F(ProjectFile, NeedsEveryValueAndInItsType)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
 
 namespace QDXApplications
 {
@@ -31,24 +32,38 @@ std::pair<double, double> rangeOf(const VerticalAlignmentElement& element)
     return {element.stationing(), element.stationing()};
 }
 
-/// The elements of the plan that draw. One of no length may lie anywhere, and tells nothing of where the axis runs.
+/// The elements of the plan that draw. One of no length, too short to have a direction, or left out, tells nothing of
+/// where the axis runs.
 TubeAxis::HorizontalElements drawingElementsOf(const TubeAxis& axis)
 {
+    std::set<const HorizontalAlignmentElement*> drawNothing;
+    for (const auto& [element, reading] : axis.rereadElements())
+    {
+        if (reading != TubeAxis::Reading::Straight && reading != TubeAxis::Reading::Arc)
+            drawNothing.insert(element.get());
+    }
     TubeAxis::HorizontalElements drawing;
-    std::ranges::copy_if(axis.horizontalAlignment(), std::back_inserter(drawing),
-                         [](const auto& element) { return element->length() != 0.0; });
+    std::ranges::copy_if(axis.planInOrder(), std::back_inserter(drawing),
+                         [&](const auto& element) { return !drawNothing.contains(element.get()); });
     return drawing;
 }
 
-/// From the start of the first element to the end of the last, in the surveyor's stationing mode.
+/// From the first start of an element to the last end, in whatever order they are listed, in the surveyor's
+/// stationing mode.
 template <class Element>
 Caption reachOf(const std::vector<std::shared_ptr<Element>>& elements, const ProjectHelper& project)
 {
     if (elements.empty())
         return Text::NotDefined;
+    double first = rangeOf(*elements.front()).first;
+    double last = rangeOf(*elements.front()).second;
+    for (const auto& element : elements)
+    {
+        first = std::min(first, rangeOf(*element).first);
+        last = std::max(last, rangeOf(*element).second);
+    }
     const TunnelmeterHelper& stationing = project.tunnelmeterHelper();
-    return CLabelProvider::distanceRangeText(stationing.displayStngValue(rangeOf(*elements.front()).first),
-                                             stationing.displayStngValue(rangeOf(*elements.back()).second));
+    return CLabelProvider::distanceRangeText(stationing.displayStngValue(first), stationing.displayStngValue(last));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <vector>
+
 namespace QDXApplications
 {
 
@@ -62,20 +64,43 @@ TEST_F(ProjectManager, WorksByKeysAloneAndStepsBackWithEsc)
 
 TEST_F(ProjectManager, ShowsTheReachOfThePlanThatDraws)
 {
-    // Elements of no length before the axis starts and beyond its end, as a design program may leave them.
-    nlohmann::json project = nlohmann::json::parse(readFile(stick() / "QDX/Tunnel Süd.kvprx"));
-    nlohmann::json& plan = project["sites"][0]["headings"][0]["axis"]["horizontalalignment"];
-    nlohmann::json before = plan.front();
-    nlohmann::json beyond = plan.back();
-    before["stationing"] = 900.0;
-    beyond["stationing"] = 2100.0;
-    before["length"] = beyond["length"] = 0.0;
-    plan.insert(plan.begin(), before);
-    plan.push_back(beyond);
-    writeFile(stick() / "QDX/Loose ends.kvprx", project.dump());
+    // Elements of no length, or too short to have a direction, before the axis starts and beyond its end, as a design
+    // program may leave them; and the whole plan and gradient listed back to front.
+    const nlohmann::json sample = nlohmann::json::parse(readFile(stick() / "QDX/Tunnel Süd.kvprx"));
+    const auto axisOf = [](nlohmann::json& project) -> nlohmann::json&
+    { return project["sites"][0]["headings"][0]["axis"]; };
+    const auto reversed = [](nlohmann::json& list)
+    { list = nlohmann::json(std::vector<nlohmann::json>(list.rbegin(), list.rend())); };
+    int variant = 0;
+    for (const double shortLength : {0.0, 1e-7})
+    {
+        for (const bool backToFront : {false, true})
+        {
+            nlohmann::json project = sample;
+            nlohmann::json& plan = axisOf(project)["horizontalalignment"];
+            nlohmann::json before = plan.front();
+            nlohmann::json beyond = plan.back();
+            before["stationing"] = 900.0;
+            beyond["stationing"] = 2100.0;
+            before["length"] = beyond["length"] = shortLength;
+            plan.insert(plan.begin(), before);
+            plan.push_back(beyond);
+            if (backToFront)
+            {
+                reversed(plan);
+                reversed(axisOf(project)["verticalalignment"]);
+            }
+            const std::string file = "Loose ends " + std::to_string(++variant) + ".kvprx";
+            writeFile(stick() / "QDX" / file, project.dump());
 
-    load("Loose ends.kvprx");
-    play("expect Horizontal alignment: 1000.000 m - 2000.000 m");
+            if (variant == 1)
+                load(file);
+            else
+                play("key F3", "select " + file, "key F1");
+            play("expect Horizontal alignment: 1000.000 m - 2000.000 m",
+                 "expect Vertical alignment: 1000.000 m - 2000.000 m");
+        }
+    }
 }
 
 TEST_F(ProjectManager, DescribesAShaft)
