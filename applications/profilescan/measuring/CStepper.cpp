@@ -176,12 +176,18 @@ double CStepper::skipBlindZone(double& angle) const
     return jump;
 }
 
+void CStepper::setBaseHz(double hz, bool readInFaceTwo)
+{
+    m_baseHz = hz;
+    m_readInFaceTwo = readInFaceTwo;
+}
+
 void CStepper::calcTiltedDirection()
 {
     // On a rising axis the crown of the plane leans backwards, which is a quarter turn on from the right.
     const double right = std::sin(m_currentAngle);
-    const double back = std::cos(m_currentAngle) * std::sin(m_setup.tilt);
-    const double up = std::cos(m_currentAngle) * std::cos(m_setup.tilt);
+    const double back = std::cos(m_currentAngle) * std::sin(lean());
+    const double up = std::cos(m_currentAngle) * std::cos(lean());
     m_tiltedHz = Math::WrapAngle(m_baseHz + std::atan2(back, right));
     m_tiltedV = std::atan2(std::hypot(right, back), up);
 
@@ -191,6 +197,16 @@ void CStepper::calcTiltedDirection()
         m_tiltedV = Math::WrapAngle(-m_tiltedV);
     }
     skipBlindZone(m_tiltedV);
+}
+
+double CStepper::angleInPlane(double hz, double v, double baseHz, double lean)
+{
+    // The plane holds the level line towards the base Hz and, leaning back by the lean, the line towards the crown. In
+    // face II the horizontal part of the sight comes out negative, which turns it to where the telescope looks.
+    const double right = std::sin(v) * std::cos(hz - baseHz);
+    const double back = std::sin(v) * std::sin(hz - baseHz);
+    const double crown = back * std::sin(lean) + std::cos(v) * std::cos(lean);
+    return Math::WrapAngle(std::atan2(right, crown));
 }
 
 double CStepper::tiltedHz() const

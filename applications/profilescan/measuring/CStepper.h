@@ -45,14 +45,23 @@ public:
     /// the end angle lands on it, so that it is measured once; after that the result is false.
     bool step(double slopeDistance);
 
-    /// The direction of the tilted plane's level line, to the right of the axis.
+    /// The direction of the tilted plane's level line, as the telescope read it where the plane was laid: the side it
+    /// pointed at in face I, the other side in face II.
     double baseHz() const { return m_baseHz; }
-    void setBaseHz(double hz) { m_baseHz = hz; }
+    /// In face II the angles go round the other way in space, so that the crown leans back from the other side: the
+    /// plane is the same in the tunnel, whichever face it was laid from.
+    void setBaseHz(double hz, bool readInFaceTwo);
 
     /// Works out the instrument's angles for the current angle in the tilted plane.
     void calcTiltedDirection();
     double tiltedHz() const;
     double tiltedV() const;
+    /// Where a sight, read in either face, lies in the tilted plane as the current angle counts: the reverse of
+    /// calcTiltedDirection.
+    double angleInTiltedPlane(double hz, double v) const { return angleInPlane(hz, v, m_baseHz, lean()); }
+    /// The same in any plane through the instrument whose level line runs towards `baseHz` and whose crown leans back
+    /// from it by `lean` radians, clockwise seen from above.
+    static double angleInPlane(double hz, double v, double baseHz, double lean);
 
     struct Sight
     {
@@ -66,6 +75,8 @@ public:
 private:
     /// 1 when the angles increase, -1 when they decrease.
     double sense() const;
+    /// How far the crown leans back from the side that the base Hz points at.
+    double lean() const { return m_readInFaceTwo ? -m_setup.tilt : m_setup.tilt; }
     double remainingAngle() const;
     double computeStepAngle(double slopeDistance);
     /// Moves the angle on to the far side of the blind zone, and returns by how much, with the sign of the step.
@@ -77,6 +88,7 @@ private:
     double m_step;
     double m_currentAngle;
     double m_baseHz = 0.0;
+    bool m_readInFaceTwo = false;
     double m_tiltedHz = 0.0;
     double m_tiltedV;
     bool m_finished = false;

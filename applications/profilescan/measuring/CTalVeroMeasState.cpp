@@ -113,7 +113,7 @@ CTalVeroMeasState::State CTalVeroMeasState::init()
     profileSetup().tilt = m_tilted && station.isAxisValid() ? station.axisPart().longitudinalSlope : 0.0;
     mainModel().writePersistentData();
     m_stepper.init(profileSetup(), m_tilted, !isHorizontal());
-    m_planeHz.reset();
+    m_plane.reset();
     turnToStart();
     return TMeasState::Stopped;
 }
@@ -157,11 +157,16 @@ CTalVeroMeasState::State CTalVeroMeasState::startMeas()
     }
     // Where a scan goes depends on the telescope and the settings alone, not on what the panel scanned before: the
     // profile it holds only spares the directions measured already. A scan stopped and started again goes on.
+    const TPI::MeasDataC telescope = m_owner.currentAngles();
     if (m_stepper.startAt(from))
+    {
         m_lastDistance = 0.0;
+        m_plane.reset();
+    }
+    if (!m_plane)
+        layPlane({.hz = telescope.GetHz(), .readInFaceTwo = telescope.GetFace() == SDI::Face::Two});
     // What counts is where the scan will aim, which out of the blind zone or in a tilted plane is not where the
     // telescope was turned.
-    const TPI::MeasDataC telescope = m_owner.currentAngles();
     const auto [hz, v] = stepperDirection().value_or(std::pair(telescope.GetHz(), telescope.GetV()));
     const std::optional<int> held = heldDirection(hz, v);
     if (!held)
@@ -223,15 +228,22 @@ std::optional<double> CTalVeroMeasState::planeAngle(const CPointCacheMeasurement
 {
     if (isHorizontal())
         return sight.hz;
-    if (m_tilted && !m_planeHz)
+    if (!m_tilted)
+        return CStepper::angleInPlane(sight.hz, sight.v, m_owner.currentAngles().GetHz(), 0.0);
+    if (!m_plane)
         return std::nullopt;
-    // The plane holds the level line to the right and, leaning back by the tilt, the line towards the crown.
-    const double planeHz = m_tilted ? *m_planeHz : m_owner.currentAngles().GetHz();
-    const double tilt = m_tilted ? profileSetup().tilt : 0.0;
-    const double right = std::sin(sight.v) * std::cos(sight.hz - planeHz);
-    const double back = std::sin(sight.v) * std::sin(sight.hz - planeHz);
-    const double crown = back * std::sin(tilt) + std::cos(sight.v) * std::cos(tilt);
-    return Math::WrapAngle(std::atan2(right, crown));
+    return m_stepper.angleInTiltedPlane(sight.hz, sight.v);
+}
+
+double CTalVeroMeasState::Plane::pointedHz() const
+{
+    return readInFaceTwo ? Math::WrapAngle(hz - Math::kHalfCircle) : hz;
+}
+
+void CTalVeroMeasState::layPlane(const Plane& plane)
+{
+    m_plane = plane;
+    m_stepper.setBaseHz(plane.hz, plane.readInFaceTwo);
 }
 
 std::optional<std::pair<double, double>> CTalVeroMeasState::stepperDirection()
@@ -241,7 +253,7 @@ std::optional<std::pair<double, double>> CTalVeroMeasState::stepperDirection()
     if (m_tilted)
     {
         // The tilted plane is known from its first sight on.
-        if (!m_planeHz)
+        if (!m_plane)
             return std::nullopt;
         m_stepper.calcTiltedDirection();
         return std::pair(m_stepper.tiltedHz(), m_stepper.tiltedV());
@@ -278,12 +290,6 @@ void CTalVeroMeasState::applyDirection()
 
 void CTalVeroMeasState::applyTiltedDirection()
 {
-    // Only before the first sight: from then on the telescope has swung out of the vertical plane.
-    if (!m_planeHz)
-    {
-        m_planeHz = m_owner.currentAngles().GetHz();
-        m_stepper.setBaseHz(*m_planeHz);
-    }
     m_stepper.calcTiltedDirection();
     m_owner.positionAndMeasDistance(m_stepper.tiltedHz(), m_stepper.tiltedV());
 }
@@ -299,8 +305,6 @@ std::optional<CTalVeroMeasState::State> CTalVeroMeasState::onDistanceSuccess()
 
     if (!m_owner.storePoint())
         return TMeasState::StopAll;
-    if (!m_planeHz)
-        m_planeHz = sight.GetHz();
     return isHalted() ? std::nullopt : std::optional(TMeasState::ApplyStep);
 }
 
@@ -333,9 +337,13 @@ bool CTalVeroMeasState::startSeries()
         return false;
 
     // The first cached direction may be a single point, aimed anywhere; it gives the plane only if nothing else does.
-    if (!m_planeHz)
-        m_planeHz = directions.getDirection(0)->hz;
-    const CParallelHelper::BaseProfile profile{.baseDirection = *m_planeHz,
+    if (!m_plane)
+    {
+        const CPointCacheMeasurement& first = *directions.getDirection(0);
+        layPlane({.hz = first.hz, .readInFaceTwo = first.v > Math::kHalfCircle});
+    }
+    // The parallels lie behind the side that the telescope pointed at, whichever face it read in.
+    const CParallelHelper::BaseProfile profile{.baseDirection = m_plane->pointedHz(),
                                                .stationing = mainModel().getStationTunnelPoint()->stationing(),
                                                .horizontal = isHorizontal(),
                                                .tilted = m_tilted,
@@ -477,12 +485,15 @@ bool CTalVeroMeasState::followsAxis() const
 double CTalVeroMeasState::telescopeAngle() const
 {
     const TPI::MeasDataC angles = m_owner.currentAngles();
-    return isHorizontal() ? angles.GetHz() : angles.GetV();
+    if (!isHorizontal())
+        return angles.GetV();
+    // A horizontal scan aims in face I.
+    return angles.GetFace() == SDI::Face::Two ? Math::WrapAngle(angles.GetHz() - Math::kHalfCircle) : angles.GetHz();
 }
 
 bool CTalVeroMeasState::isOnTiltedSight() const
 {
-    return m_tilted && !isHorizontal() && m_planeHz && std::abs(telescopeAngle() - m_stepper.tiltedV()) < kRounding;
+    return m_tilted && !isHorizontal() && m_plane && std::abs(telescopeAngle() - m_stepper.tiltedV()) < kRounding;
 }
 
 CPointCacheMeasurement* CTalVeroMeasState::currentDirection() const

@@ -71,7 +71,8 @@ private:
     bool isHorizontal() const;
     /// Whether the profiles can be laid by the axis rather than by the telescope alone.
     bool followsAxis() const;
-    /// The Hz of a horizontal scan, the V of a vertical one.
+    /// The Hz of a horizontal scan, where the telescope points as face I reads it; the V of a vertical one, as the
+    /// telescope reads it.
     double telescopeAngle() const;
     /// The telescope is still where a tilted scan left it, at a V that differs from the angle in the plane.
     bool isOnTiltedSight() const;
@@ -99,10 +100,23 @@ private:
     CStepper m_stepper;
     CParallelHelper m_parallelHelper;
 
+    /// The plane in which the profile is stepped: laid where the telescope pointed as the scan began.
+    struct Plane
+    {
+        /// As the telescope read it.
+        double hz;
+        bool readInFaceTwo;
+
+        /// Whichever face it was laid from, the Hz that points at the side the telescope pointed at, as face I reads
+        /// it: the side to which the plane's angles count from the crown.
+        double pointedHz() const;
+    };
+    void layPlane(const Plane& plane);
+
     State m_state = TMeasState::Stopped;
     double m_lastDistance = 0.0;
-    /// The Hz of the plane in which the profile is stepped, once that has begun.
-    std::optional<double> m_planeHz;
+    /// Once the profile has begun.
+    std::optional<Plane> m_plane;
 
     bool m_parallel = false;
     int m_index = 0;

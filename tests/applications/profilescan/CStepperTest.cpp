@@ -290,24 +290,35 @@ TEST(Stepper, KeepsTheSpacingOnAFlatWallWhetherItNearsOrRecedes)
     EXPECT_LT(scan({setup, false, true}).size(), kEndless);
 }
 
-TEST(Stepper, KeepsATiltedProfileAtRightAnglesToTheAxis)
+TEST(Stepper, KeepsATiltedProfileAtRightAnglesToTheAxisFromEitherFace)
 {
     using QDX::Calculations::Utilities;
     constexpr double kAzimuth = 5.9;
     CTalVeroProfileSetupUser setup;
     setup.tilt = 0.05;
-    CStepper stepper(setup, true, true);
-    stepper.setBaseHz(kAzimuth + ConvertAngleToRadians(100));
-    do
+    for (const bool faceTwo : {false, true})
     {
-        stepper.calcTiltedDirection();
-        const auto beam = Utilities::convertToLocalCoordinates({stepper.tiltedHz(), stepper.tiltedV(), 1.0});
-        const auto onAxis =
-            Utilities::rotateENHdiffToAxisDirectionComponentsWithoutTransSlope(beam, kAzimuth, setup.tilt);
-        EXPECT_NEAR(onAxis.stationing, 0.0, kRounding);
-        EXPECT_NEAR(onAxis.horizontalOffset, std::sin(stepper.currentAngle()), kRounding);
-        EXPECT_NEAR(onAxis.verticalOffset, std::cos(stepper.currentAngle()), kRounding);
-    } while (stepper.step(5.0));
+        // The telescope at the right wall, and turned over to it: in face II the plane's angles run the other way.
+        CStepper stepper(setup, true, true);
+        stepper.setBaseHz(kAzimuth + ConvertAngleToRadians(faceTwo ? 300 : 100), faceTwo);
+        const double toTheRight = faceTwo ? -1.0 : 1.0;
+        do
+        {
+            stepper.calcTiltedDirection();
+            const auto beam = Utilities::convertToLocalCoordinates({stepper.tiltedHz(), stepper.tiltedV(), 1.0});
+            const auto onAxis =
+                Utilities::rotateENHdiffToAxisDirectionComponentsWithoutTransSlope(beam, kAzimuth, setup.tilt);
+            const double angle = stepper.currentAngle();
+            EXPECT_NEAR(onAxis.stationing, 0.0, kRounding) << faceTwo << " " << angle;
+            EXPECT_NEAR(onAxis.horizontalOffset, toTheRight * std::sin(angle), kRounding) << faceTwo << " " << angle;
+            EXPECT_NEAR(onAxis.verticalOffset, std::cos(angle), kRounding) << faceTwo << " " << angle;
+            // And back again, as a stored sight is found in the plane.
+            EXPECT_NEAR(
+                std::remainder(stepper.angleInTiltedPlane(stepper.tiltedHz(), stepper.tiltedV()) - angle, 2 * M_PI),
+                0.0, kRounding)
+                << faceTwo << " " << angle;
+        } while (stepper.step(5.0));
+    }
 }
 
 } // namespace

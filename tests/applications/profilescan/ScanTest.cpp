@@ -104,4 +104,25 @@ double ScanTest::missOfRock(const ScanPoint& point)
     return std::abs(site().rock.distanceAlong(site().position, azimuth, zenithAngle).value() - distance);
 }
 
+void ScanTest::expectOnlyWhatTheProfileLacked(const Points& onAnEmptyPanel, const Points& first, const Points& all,
+                                              double held, const std::string& what)
+{
+    // gon: the same direction measured twice, with the noise of the angles and the aim of a real instrument.
+    constexpr double kSameDirection = 0.005;
+    const Points again(all.begin() + static_cast<std::ptrdiff_t>(first.size()), all.end());
+    Points lacking;
+    std::ranges::copy_if(onAnEmptyPanel, std::back_inserter(lacking),
+                         [&](const ScanPoint& point)
+                         {
+                             return std::ranges::none_of(first, [&](const ScanPoint& stored)
+                                                         { return angleApart(point, stored, trueStation()) < held; });
+                         });
+    EXPECT_THAT(again, testing::SizeIs(lacking.size())) << what;
+    if (again.size() == lacking.size())
+    {
+        EXPECT_THAT(again, testing::Pointwise(IsSightedWithin(trueStation(), kSameDirection), lacking)) << what;
+    }
+    EXPECT_GE(narrowestAngle(all, trueStation()), held) << what;
+}
+
 } // namespace QDX::Testing

@@ -99,6 +99,10 @@ protected:
     ScanPoint trueStation();
     /// How far a point is from the rock as built, along the line of sight.
     double missOfRock(const ScanPoint& point);
+    /// A profile that held `first` was scanned again, and now holds `all`: the scan measured what it measures on an
+    /// empty panel, less the sights that a stored one holds, nearer than `held` gon; and no point twice.
+    void expectOnlyWhatTheProfileLacked(const Points& onAnEmptyPanel, const Points& first, const Points& all,
+                                        double held, const std::string& what);
 };
 
 } // namespace QDX::Testing

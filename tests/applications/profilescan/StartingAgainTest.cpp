@@ -11,7 +11,6 @@ namespace
 {
 
 using testing::Pointwise;
-using testing::SizeIs;
 
 using ProfileScan = ScanTest;
 
@@ -36,8 +35,6 @@ void PrintTo(const Plane& plane, std::ostream* out)
 constexpr double kStart = 150.0;
 constexpr double kEnd = 250.0;
 constexpr double kFirstStep = 5.0;
-/// gon: the same direction measured twice, some fifteen times the noise of the angles apart.
-constexpr double kSameDirection = 0.005;
 
 class StartingAgain : public ScanTest, public testing::WithParamInterface<Plane>
 {
@@ -101,26 +98,11 @@ TEST_P(StartingAgain, GoesWhereTheSameScanGoesOnAnEmptyPanelAndMeasuresOnlyWhatT
             ASSERT_THAT(first, testing::Not(testing::IsEmpty())) << what;
             play("key F3", "set 2 " + std::to_string(step), "key F1", "wait");
             startFrom(from);
-            Points all = ofThisPosition();
-            const Points again(all.begin() + static_cast<std::ptrdiff_t>(first.size()), all.end());
+            const Points all = ofThisPosition();
             play("key Esc");
 
             // A sight is held by a stored one nearer than a tenth of the finer of their steps.
-            const double held = std::min(step, kFirstStep) / 10;
-            Points lacking;
-            std::ranges::copy_if(onAnEmptyPanel, std::back_inserter(lacking),
-                                 [&](const ScanPoint& point)
-                                 {
-                                     return std::ranges::none_of(
-                                         first, [&](const ScanPoint& stored)
-                                         { return angleApart(point, stored, trueStation()) < held; });
-                                 });
-            EXPECT_THAT(again, SizeIs(lacking.size())) << what;
-            if (again.size() == lacking.size())
-            {
-                EXPECT_THAT(again, Pointwise(IsSightedWithin(trueStation(), kSameDirection), lacking)) << what;
-            }
-            EXPECT_GE(narrowestAngle(all, trueStation()), held) << what;
+            expectOnlyWhatTheProfileLacked(onAnEmptyPanel, first, all, std::min(step, kFirstStep) / 10, what);
         }
 }
 
