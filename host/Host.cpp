@@ -99,14 +99,15 @@ GUI::ScreenState Host::screen() const
 
 void Host::aim(double hzGon, double vGon)
 {
-    m_instrument.TurnByHand(GeoMath::ConvertAngleToRadians(hzGon), GeoMath::ConvertAngleToRadians(vGon));
+    m_simulator.byHand(
+        [&] { m_instrument.TurnByHand(GeoMath::ConvertAngleToRadians(hzGon), GeoMath::ConvertAngleToRadians(vGon)); });
 }
 
 bool Host::aim(const StringC& prismId)
 {
     const std::optional<TPI::CircleReading> reading = m_simulator.readingTo(prismId);
     if (reading)
-        m_instrument.TurnByHand(*reading);
+        m_simulator.byHand([&] { m_instrument.TurnByHand(*reading); });
     return reading.has_value();
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace QDX::Host
 {
@@ -37,13 +38,20 @@ double shortestTurn(double from, double to)
     return std::abs(std::remainder(to - from, Math::kFullCircle));
 }
 
+/// An axis sent to where it reads, give or take the rounding of its conversions, is not moved.
+constexpr double kStandingStill = 1e-9;
+
+/// The motors stray apart from the beam, from the same seed: this stirs it into another sequence.
+constexpr std::uint64_t kAimingStream = 0x9e3779b97f4a7c15;
+
 } // namespace
 
 Simulator::Simulator(Site site)
     : m_site(std::move(site)),
       m_info{.identification = "100001", .sensorData = {1, 0}, .systemText = "100001"},
       m_reading{0.0, Math::kQuarterCircle},
-      m_random(m_site.noise.seed)
+      m_random(m_site.noise.seed),
+      m_aimingRandom(m_site.noise.seed ^ kAimingStream)
 {
 }
 
@@ -55,6 +63,21 @@ std::optional<CircleReading> Simulator::readingTo(const StringC& prismId) const
     return sightTo(*prism).reading;
 }
 
+void Simulator::byHand(const std::function<void()>& turn)
+{
+    const bool before = std::exchange(m_byHand, true);
+    try
+    {
+        turn();
+    }
+    catch (...)
+    {
+        m_byHand = before;
+        throw;
+    }
+    m_byHand = before;
+}
+
 void Simulator::failNextDistance(MeasError error, int passing)
 {
     m_failures[m_distanceCount + passing] = error;
@@ -62,7 +85,9 @@ void Simulator::failNextDistance(MeasError error, int passing)
 
 void Simulator::TurnTo(const CircleReading& reading)
 {
-    m_reading = {Math::WrapAngle(reading.hz), Math::WrapAngle(reading.v)};
+    // The motors stop near the angle sent and the circles read where they stopped, but an axis that is not asked to
+    // move stays where it is: a vertical scan keeps its Hz.
+    m_reading = {aimed(m_reading.hz, reading.hz), aimed(m_reading.v, reading.v)};
 }
 
 void Simulator::TurnToNextPrism()
@@ -141,7 +166,9 @@ std::variant<double, MeasError> Simulator::measureToPrism()
     const auto nearest = std::ranges::min_element(sights, {}, offAxis);
     if (nearest == sights.end() || offAxis(*nearest) > kFieldOfView)
         return MeasError::NoTarget;
-    TurnTo(withNoise(nearest->reading));
+    // Aiming at a prism finds its centre to within the noise of the circles, whatever the motors do.
+    const CircleReading centre = withNoise(nearest->reading);
+    m_reading = {Math::WrapAngle(centre.hz), Math::WrapAngle(centre.v)};
     return withNoise(nearest->distance);
 }
 
@@ -149,6 +176,15 @@ CircleReading Simulator::withNoise(const CircleReading& reading)
 {
     return {reading.hz + m_site.noise.angle * m_unitNoise(m_random),
             reading.v + m_site.noise.angle * m_unitNoise(m_random)};
+}
+
+double Simulator::aimed(double from, double to)
+{
+    if (shortestTurn(from, to) < kStandingStill)
+        return from;
+    if (m_byHand)
+        return Math::WrapAngle(to);
+    return Math::WrapAngle(to + m_site.noise.aiming * m_unitAimingNoise(m_aimingRandom));
 }
 
 double Simulator::withNoise(double distance)

@@ -72,6 +72,9 @@ Site readDescription(std::istream& file)
     site.orientation = GeoMath::ConvertAngleToRadians(number(instrument, "orientation"));
     site.noise = {GeoMath::ConvertAngleToRadians(deviation(noise, "angle")), deviation(noise, "distance"),
                   member(noise, "seed", &Json::is_number_integer, "a whole number").get<std::uint64_t>()};
+    // Sites written before the motors strayed aim perfectly.
+    if (noise.contains("aiming"))
+        site.noise.aiming = GeoMath::ConvertAngleToRadians(deviation(noise, "aiming"));
     site.prisms = points(json, "prisms");
     site.controlPoints = points(json, "controlPoints");
     return site;

@@ -10,12 +10,14 @@
 namespace QDX::Host
 {
 
-/// Standard deviations of one measurement.
+/// Standard deviations of one measurement, and of where the motors stop.
 struct Noise
 {
     double angle = 0.0;    ///< radians
     double distance = 0.0; ///< metres
     std::uint64_t seed = 0;
+    /// Radians, of each axis that the motors turn: the circles then read where it stopped.
+    double aiming = 0.0;
 };
 
 using Prism = ODM::ControlPoint;

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace QDX::Testing
 {
@@ -168,6 +169,71 @@ TEST(Simulator, NoiseHasItsDeviationAndFollowsItsSeed)
                 0.00005);
 }
 
+TEST(Simulator, TurnsEachAxisItMovesWithinItsAimingAndReadsWhereItStopped)
+{
+    constexpr double kAiming = gon(0.01);
+    constexpr int kTurns = 2000;
+    const struct
+    {
+        const char* what;
+        TPI::CircleReading to;
+        bool movesHz;
+        bool movesV;
+    } turns[] = {
+        {"both axes", {gon(10), gon(110)}, true, true},
+        {"Hz alone", {gon(10), gon(100)}, true, false},
+        {"V alone", {gon(0), gon(110)}, false, true},
+        {"neither", {gon(0), gon(100)}, false, false},
+    };
+    for (const auto& [what, to, movesHz, movesV] : turns)
+    {
+        Host::Site site;
+        site.rock = wallAt(3.0);
+        site.noise.aiming = kAiming;
+        site.noise.seed = 7;
+        Simulator simulator(site);
+        const TPI::CircleReading home{0.0, gon(100)};
+        simulator.TurnTo(home);
+        const TPI::CircleReading stays = simulator.GetReading();
+        double hzSquares = 0.0;
+        double vSquares = 0.0;
+        for (int turn = 0; turn < kTurns; ++turn)
+        {
+            // Back to where the axis reads first, so that an axis that is not to move is sent where it stands.
+            simulator.TurnTo(
+                {movesHz ? home.hz : simulator.GetReading().hz, movesV ? home.v : simulator.GetReading().v});
+            simulator.TurnTo({movesHz ? to.hz : simulator.GetReading().hz, movesV ? to.v : simulator.GetReading().v});
+            const TPI::CircleReading reading = simulator.GetReading();
+            hzSquares += std::pow(std::remainder(reading.hz - to.hz, 2 * std::numbers::pi), 2);
+            vSquares += std::pow(reading.v - to.v, 2);
+            // The beam leaves along the reading: the wall lies 3 m north.
+            ASSERT_THAT(simulator.MeasureDistance(EdmType::Reflectorless),
+                        IsDistance(3.0 / std::sin(reading.v) / std::cos(reading.hz)))
+                << what;
+            ASSERT_TRUE(movesHz || reading.hz == stays.hz) << what;
+            ASSERT_TRUE(movesV || reading.v == stays.v) << what;
+        }
+        EXPECT_NEAR(std::sqrt(hzSquares / kTurns), movesHz ? kAiming : 0.0, kAiming / 10) << what;
+        EXPECT_NEAR(std::sqrt(vSquares / kTurns), movesV ? kAiming : 0.0, kAiming / 10) << what;
+    }
+}
+
+TEST(Simulator, ATurnByHandAndAimingAtAPrismStopWhereTheyWereAsked)
+{
+    Host::Site site = Host::readSite(exampleFile("sites/tunnel"));
+    site.noise = {.seed = 3, .aiming = gon(0.01)};
+    Simulator simulator(site);
+    const TPI::CircleReading asked{gon(123.4567), gon(98.7654)};
+    simulator.byHand([&] { simulator.TurnTo(asked); });
+    EXPECT_THAT(simulator.GetReading(), FieldsAre(DoubleEq(asked.hz), DoubleEq(asked.v)));
+
+    const Host::Prism& prism = site.prisms.front();
+    simulator.TurnTo(simulator.readingTo(prism.id).value());
+    ASSERT_THAT(simulator.MeasureDistance(EdmType::Prism), VariantWith<double>(testing::_));
+    EXPECT_THAT(simulator.GetReading(), FieldsAre(DoubleNear(simulator.readingTo(prism.id)->hz, 1e-12),
+                                                  DoubleNear(simulator.readingTo(prism.id)->v, 1e-12)));
+}
+
 TEST(Site, ADamagedFileIsNamedInOneLine)
 {
     const std::string json = readFile(exampleFile("sites/shaft/site.json"));
@@ -188,6 +254,7 @@ TEST(Site, ADamagedFileIsNamedInOneLine)
                               {"site.json", changed("719.0", "\"high\""), "\"height\""},
                               {"site.json", changed("719.0", "1e999"), "overflow"},
                               {"site.json", changed("0.0005", "-1"), "\"distance\" is negative"},
+                              {"site.json", changed("\"aiming\": 0.0003", "\"aiming\": -1"), "\"aiming\" is negative"},
                               {"site.json", changed("\"SP1\"", "1"), "\"id\""},
                               {"surface.obj", std::nullopt, "cannot be opened"},
                               {"surface.obj", "no mesh at all", "no triangles"},
