@@ -18,6 +18,13 @@ namespace
 {
 
 constexpr unsigned kTenths = 10;
+/// As near as a stored sight holds a direction: a step that ends nearer the end would measure it twice.
+constexpr double kEndWithinPartOfStep = 0.1;
+
+bool standsOn(double reading, double sent)
+{
+    return std::abs(std::remainder(reading - sent, Math::kFullCircle)) < CStepper::kAimingTolerance;
+}
 
 } // namespace
 
@@ -63,8 +70,13 @@ bool CStepper::startAt(double angle)
 {
     const double stood = m_currentAngle;
     setCurrentAngle(angle);
-    if (!std::exchange(m_wayChanged, false) &&
-        std::abs(std::remainder(m_currentAngle - stood, Math::kFullCircle)) < kRounding)
+    // The motors stop near the angle sent, not on it: from where they stopped, the scan would lose its steps.
+    const bool onItsAngle = standsOn(m_currentAngle, stood);
+    if (onItsAngle)
+        m_currentAngle = stood;
+    else if (standsOn(m_currentAngle, Math::WrapAngle(m_setup.startAngle)))
+        m_currentAngle = Math::WrapAngle(m_setup.startAngle);
+    if (!std::exchange(m_wayChanged, false) && onItsAngle)
         return false;
     m_steppedOnce = false;
     m_lastPointDue = false;
@@ -97,7 +109,7 @@ bool CStepper::step(double slopeDistance)
 
     m_currentAngle = Math::WrapAngle(m_currentAngle + sense() * stepAngle);
     const double turned = stepAngle + skipBlindZone(m_currentAngle);
-    if (m_setup.stopAtEnd && turned >= remaining - kRounding)
+    if (m_setup.stopAtEnd && turned >= remaining - kEndWithinPartOfStep * std::abs(stepAngle) - kRounding)
     {
         m_finished = true;
         m_lastPointDue = true;
@@ -128,8 +140,13 @@ double CStepper::remainingAngle() const
 
 void CStepper::goOnFrom(double angle, std::optional<Sight> before)
 {
-    m_currentAngle = Math::WrapAngle(angle);
-    m_previous = before;
+    // The sights were stored where the telescope read, which is near where the stepper sent it but not on it.
+    if (!standsOn(angle, m_currentAngle))
+        m_currentAngle = Math::WrapAngle(angle);
+    const bool sameBefore = before && m_previous && standsOn(before->angle, m_previous->angle) &&
+                            std::abs(before->distance - m_previous->distance) < kRounding;
+    if (!sameBefore)
+        m_previous = before;
 }
 
 double CStepper::stepAngleAt(double slopeDistance) const

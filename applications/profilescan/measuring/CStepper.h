@@ -1,6 +1,7 @@
 #pragma once
 
 #include "applications/profilescan/model/CTalVeroProfileSetupUser.h"
+#include "platform/base/Angles.h"
 
 #include <optional>
 
@@ -12,6 +13,10 @@ namespace QDXApplications
 class CStepper
 {
 public:
+    /// How far the circles may read from an angle sent while the telescope still stands on it: the motors of a total
+    /// station stop within a few tenths of a mgon of where they were sent, and this is many times that.
+    static constexpr double kAimingTolerance = GeoMath::ConvertAngleToRadians(0.005);
+
     /// In a tilted profile the angle is counted in the plane that leans by the setup's tilt.
     CStepper(const CTalVeroProfileSetupUser& setup, bool tilted, bool skipsBlindZone);
 
@@ -26,10 +31,13 @@ public:
     double currentAngle() const { return m_currentAngle; }
     /// Lets a finished stepper go on. An angle in the blind zone is moved out of it.
     void setCurrentAngle(double angle);
-    /// Begins a scan where the telescope stands. At the stepper's own angle, on the way it was on, the scan goes on as
-    /// if it had never stopped: to its end and no further, in distance steps from the last two points. Anywhere else,
-    /// or after new settings that take another way, it begins as on a new panel, whatever was stepped before, and an
-    /// angle before the start has the whole range ahead of it. True in that case.
+    /// Begins a scan where the telescope stands. At the stepper's own angle, as the circles read it within the aiming
+    /// tolerance and on the way it was on, the scan goes on as if it had never stopped: from the angle it sent, to its
+    /// end and no further, in distance steps from the last two points. Anywhere else, or after new settings that take
+    /// another way, it begins as on a new panel, whatever was stepped before, and true: within a step before the start
+    /// it has the whole range ahead of it, but from farther before it measures one further point and then goes to the
+    /// end (160, 155, then 250 gon for the default range from 150 to 250 gon, decreasing). A telescope that reads
+    /// within the aiming tolerance of where it was sent, or of the start, begins there.
     bool startAt(double angle);
 
     /// Steps by 1 to 9 tenths of the setup's step, or by all of it for 0. Other values change nothing.
@@ -42,7 +50,8 @@ public:
     bool advances() const { return m_setup.advances(); }
 
     /// Moves to the next point, given the distance to the current one (0 when unknown). The step that reaches or passes
-    /// the end angle lands on it, so that it is measured once; after that the result is false.
+    /// the end angle, or comes within a tenth of the step of it, as near as a stored sight holds a direction, lands on
+    /// it, so that it is measured once; after that the result is false.
     bool step(double slopeDistance);
 
     /// The direction of the tilted plane's level line, as the telescope read it where the plane was laid: the side it
@@ -69,7 +78,8 @@ public:
         double distance;
     };
     /// Goes on from a point measured before as if it had just been: at its angle, and in distance steps after the sight
-    /// that came before it, if any. Finished or not stays as it is.
+    /// that came before it, if any. Finished or not stays as it is. A sight within the aiming tolerance of one the
+    /// stepper sent the telescope to is that one, and the stepper keeps the angle it sent.
     void goOnFrom(double angle, std::optional<Sight> before);
 
 private:

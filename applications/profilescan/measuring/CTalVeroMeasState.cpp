@@ -190,10 +190,12 @@ bool CTalVeroMeasState::stepToNewDirection()
         if (!profileSetup().stopAtEnd)
             return true;
         // The step onto the end may be short: the point just measured is not the end unless nearer than half of it.
+        // Nor is it the next where the telescope read it up to the aiming tolerance nearer than it was sent.
         const double stepped = std::abs(std::remainder(m_stepper.currentAngle() - from, Math::kFullCircle));
+        const double farthest = std::max(std::min(stepped / 2.0, stepped - CStepper::kAimingTolerance), 0.0);
         const std::optional<std::pair<double, double>> direction = stepperDirection();
         const std::optional<int> held =
-            direction ? heldDirection(direction->first, direction->second, stepped / 2.0) : std::nullopt;
+            direction ? heldDirection(direction->first, direction->second, farthest) : std::nullopt;
         if (!held)
             return true;
         goOnFrom(*held);
@@ -493,7 +495,10 @@ double CTalVeroMeasState::telescopeAngle() const
 
 bool CTalVeroMeasState::isOnTiltedSight() const
 {
-    return m_tilted && !isHorizontal() && m_plane && std::abs(telescopeAngle() - m_stepper.tiltedV()) < kRounding;
+    // The motors stop near the angle sent, and near the zenith on either side of it.
+    return m_tilted && !isHorizontal() && m_plane &&
+           std::abs(std::remainder(telescopeAngle() - m_stepper.tiltedV(), Math::kFullCircle)) <
+               CStepper::kAimingTolerance;
 }
 
 CPointCacheMeasurement* CTalVeroMeasState::currentDirection() const

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace QDXApplications
@@ -201,22 +202,88 @@ TEST(Stepper, StoppedAnywhereAndStartedWhereItStoodGoesOnAsIfItHadNotStopped)
     };
     const auto wall = [](double angle) { return 4.0 / std::max(std::abs(std::cos(angle)), 0.1); };
 
+    // gon: where the motors stopped, off the angle sent by nothing, by what they stray, and by more, either way.
+    const double misses[] = {0.0, 0.0003, -0.0003, 0.001, -0.001, 0.004, -0.004};
+
     for (const auto& [range, setup] : ranges)
     {
         const std::vector<double> whole = scan({setup, false, true}, wall);
         // A stop before each step, the one onto the end point too.
         for (std::size_t stop = 0; stop + 1 < whole.size(); ++stop)
+            for (const double miss : misses)
+            {
+                CStepper stopped(setup, false, true);
+                for (std::size_t count = 0; count < stop; ++count)
+                    stopped.step(wall(stopped.currentAngle()));
+                EXPECT_FALSE(stopped.startAt(stopped.currentAngle() + ConvertAngleToRadians(miss)));
+                std::vector<double> angles(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(stop));
+                const std::vector<double> rest = scan(stopped, wall);
+                angles.insert(angles.end(), rest.begin(), rest.end());
+                EXPECT_THAT(angles, Pointwise(DoubleNear(kRounding), whole))
+                    << range << ", stopped at point " << stop << ", read " << miss << " gon off";
+            }
+    }
+}
+
+TEST(Stepper, GoesOnFromTheSightsItSentTheTelescopeToAsFromWhereItSentIt)
+{
+    auto setup = setupOf(150, 250, 0, StepDirection::Decreasing);
+    setup.stepMode = StepMode::Distance;
+    setup.distanceStep = 0.25;
+    const auto wall = [](double angle) { return 4.0 / std::max(std::abs(std::cos(angle)), 0.1); };
+    const std::vector<double> whole = scan({setup, false, true}, wall);
+    ASSERT_GT(whole.size(), 10U);
+
+    for (const double miss : {0.0003, -0.001, 0.004})
+        for (std::size_t stop = 0; stop + 1 < whole.size(); ++stop)
         {
             CStepper stopped(setup, false, true);
             for (std::size_t count = 0; count < stop; ++count)
                 stopped.step(wall(stopped.currentAngle()));
-            EXPECT_FALSE(stopped.startAt(stopped.currentAngle()));
+            // The stored sights read a little off the angles sent.
+            const auto read = [&](std::size_t point) { return ConvertAngleToRadians(whole[point] + miss); };
+            std::optional<CStepper::Sight> before;
+            if (stop > 0)
+                before = CStepper::Sight{read(stop - 1), wall(ConvertAngleToRadians(whole[stop - 1]))};
+            stopped.goOnFrom(read(stop), before);
             std::vector<double> angles(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(stop));
             const std::vector<double> rest = scan(stopped, wall);
             angles.insert(angles.end(), rest.begin(), rest.end());
-            EXPECT_THAT(angles, Pointwise(DoubleNear(kRounding), whole)) << range << ", stopped at point " << stop;
+            EXPECT_THAT(angles, Pointwise(DoubleNear(kRounding), whole))
+                << "from point " << stop << ", read " << miss << " gon off";
         }
-    }
+}
+
+TEST(Stepper, AScanStartedAHairOffItsGridLandsOnItsEndWithoutAPointBesideIt)
+{
+    const struct
+    {
+        const char* what;
+        double start;
+        double end;
+        StepDirection direction;
+        bool skipsBlindZone;
+    } ranges[] = {
+        {"through the zenith", 150, 250, StepDirection::Decreasing, true},
+        {"across the zero", 350, 50, StepDirection::Increasing, false},
+        {"through the blind zone", 150, 245, StepDirection::Increasing, true},
+    };
+    for (const auto& [what, start, end, direction, skipsBlindZone] : ranges)
+        for (const double step : {2.0, 2.5, 5.0, 0.4})
+            // gon before the start in the sense of the scan, and after it: less than a tenth of the step, and more.
+            for (const double before : {0.0013, 0.01, -0.0013, -0.01, 0.03, -0.03, 0.05, -0.05})
+            {
+                const double sense = direction == StepDirection::Increasing ? 1.0 : -1.0;
+                CStepper stepper(setupOf(start, end, step, direction), false, skipsBlindZone);
+                stepper.startAt(ConvertAngleToRadians(start - sense * before));
+                const std::vector<double> angles = scan(stepper);
+                ASSERT_GT(angles.size(), 2U);
+                EXPECT_NEAR(std::remainder(angles.back() - end, 400.0), 0.0, kRounding) << what;
+                double narrowest = 400.0;
+                for (std::size_t point = 1; point < angles.size(); ++point)
+                    narrowest = std::min(narrowest, std::abs(std::remainder(angles[point] - angles[point - 1], 400.0)));
+                EXPECT_GE(narrowest, step / 10) << what << ", every " << step << " from " << before << " gon before";
+            }
 }
 
 TEST(Stepper, NewSettingsThatTakeAnotherWayForgetTheOldOne)

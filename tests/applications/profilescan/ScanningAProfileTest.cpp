@@ -59,6 +59,57 @@ TEST_F(ProfileScan, StoresTheTrueProfileWithItsRecords)
     EXPECT_EQ(query("SELECT DISTINCT point_id FROM records WHERE name GLOB '*Info'"), Table{{"KRB_1_1_1"}});
 }
 
+TEST_F(ProfileScan, ItsPointsStrayFromItsAnglesAsFarAsTheMotorsDo)
+{
+    constexpr double kAimingGon = 0.01;
+    // The same scan from the same station, once on an instrument that aims to the bit.
+    site().noise.aiming = 0.0;
+    begin();
+    play("key F1", "wait", "key Esc");
+    site().noise.aiming = GeoMath::ConvertAngleToRadians(kAimingGon);
+    restart();
+    play("choose 1", "choose 3", "wait", "key F1", "wait");
+
+    const Points exact = storedPoints("KRB_1_");
+    const Points aimed = storedPoints("KRB_2_");
+    ASSERT_THAT(exact, SizeIs(61));
+    ASSERT_THAT(aimed, SizeIs(exact.size()));
+    const ScanPoint station = trueStation();
+    const auto zenithAngle = [&](const ScanPoint& point)
+    { return GeoMath::ConvertAngleToGon(std::acos((point.height - station.height) / point.distanceTo(station))); };
+    double squares = 0.0;
+    for (std::size_t index = 0; index < exact.size(); ++index)
+        squares += std::pow(zenithAngle(aimed[index]) - zenithAngle(exact[index]), 2);
+    const double stray = std::sqrt(squares / static_cast<double>(exact.size()));
+    RecordProperty("StrayMicrogon", static_cast<int>(stray * 1e6));
+    EXPECT_NEAR(stray, kAimingGon, kAimingGon / 4);
+}
+
+TEST_F(ProfileScan, AScanStartedAHairOffItsStepsStoresNoPointBesideItsEnd)
+{
+    constexpr double kStep = 2.0;
+    const Points truth = trueScan();
+    begin();
+    int position = 0;
+    double nearest = 1.0;
+    // gon above the default start, where the scan goes down from.
+    for (const double before : {0.0013, 0.01})
+    {
+        const std::string prefix = "KRB_" + std::to_string(++position) + "_";
+        if (position > 1)
+            play("key Esc", "choose 3", "wait");
+        play("key F3", "set 2 " + std::to_string(kStep), "key F1", "wait",
+             StringC::Format("aim 168.1891 %.4f", 150.0 + before).ToStdString(), "key F1", "wait");
+        const Points points = storedPoints(prefix);
+        ASSERT_THAT(points, SizeIs(151)) << before;
+        EXPECT_LT(points.back().distanceTo(truth.back()), 0.005) << before;
+        const double apart = points.back().distanceTo(points[points.size() - 2]);
+        nearest = std::min(nearest, apart);
+        EXPECT_GE(narrowestAngle(points, trueStation()), kStep / 10) << before;
+    }
+    RecordProperty("NearestAtTheEndMicrometres", static_cast<int>(nearest * 1e6));
+}
+
 TEST_F(ProfileScan, ShowsEachPointAsItComes)
 {
     begin();

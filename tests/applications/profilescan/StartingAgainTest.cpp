@@ -123,8 +123,9 @@ TEST_F(ProfileScan, AScanStoppedOrPausedAnywhereGoesOnAsIfItHadNot)
         const char* key;
         std::size_t after;
     };
-    const std::vector<Break> breaks{
-        {"stopped", "key F1", 10}, {"paused", "key F2", 10}, {"stopped", "key F1", 40}, {"paused", "key F2", 40}};
+    const std::vector<Break> breaks{{"stopped", "key F1", 1},  {"paused", "key F2", 1},   {"stopped", "key F1", 10},
+                                    {"paused", "key F2", 10},  {"stopped", "key F1", 25}, {"paused", "key F2", 25},
+                                    {"stopped", "key F1", 40}, {"paused", "key F2", 40},  {"stopped", "key F1", 59}};
 
     setUpStation();
     loadProjectForScanning();
@@ -147,12 +148,20 @@ TEST_F(ProfileScan, AScanStoppedOrPausedAnywhereGoesOnAsIfItHadNot)
         play("key Esc");
         return points;
     };
+    // The telescope reads where its motors stopped, a little off the angle sent, and the scan goes on from there.
     for (const Step& step : steps)
     {
         const Points whole = scanWith(step, nullptr);
+        double worst = 0.0;
         for (const Break& interruption : breaks)
-            EXPECT_THAT(scanWith(step, &interruption), Pointwise(IsWithin(step.sameAs), whole))
+        {
+            const Points again = scanWith(step, &interruption);
+            EXPECT_THAT(again, Pointwise(IsWithin(step.sameAs), whole))
                 << step.what << ", " << interruption.what << " after " << interruption.after;
+            for (std::size_t index = 0; index < std::min(again.size(), whole.size()); ++index)
+                worst = std::max(worst, again[index].distanceTo(whole[index]));
+        }
+        RecordProperty(step.what, static_cast<int>(worst * 1e6));
     }
 }
 
