@@ -193,10 +193,10 @@ double CStepper::skipBlindZone(double& angle) const
     return jump;
 }
 
-void CStepper::setBaseHz(double hz, bool readInFaceTwo)
+void CStepper::setBaseHz(double hz, bool leftOfTheAxis)
 {
     m_baseHz = hz;
-    m_readInFaceTwo = readInFaceTwo;
+    m_leftOfTheAxis = leftOfTheAxis;
 }
 
 void CStepper::calcTiltedDirection()

@@ -54,12 +54,12 @@ public:
     /// it, so that it is measured once; after that the result is false.
     bool step(double slopeDistance);
 
-    /// The direction of the tilted plane's level line, as the telescope read it where the plane was laid: the side it
-    /// pointed at in face I, the other side in face II.
+    /// The direction of the tilted plane's level line, as the telescope read it where the plane was laid.
     double baseHz() const { return m_baseHz; }
-    /// In face II the angles go round the other way in space, so that the crown leans back from the other side: the
-    /// plane is the same in the tunnel, whichever face it was laid from.
-    void setBaseHz(double hz, bool readInFaceTwo);
+    /// Where the base Hz points at the wall left of the axis, as a face II reading of the right wall does, the angles
+    /// go round the other way in space and the crown leans back from that side: the plane leans with the axis
+    /// whichever wall or face it was laid from.
+    void setBaseHz(double hz, bool leftOfTheAxis);
 
     /// Works out the instrument's angles for the current angle in the tilted plane.
     void calcTiltedDirection();
@@ -86,7 +86,7 @@ private:
     /// 1 when the angles increase, -1 when they decrease.
     double sense() const;
     /// How far the crown leans back from the side that the base Hz points at.
-    double lean() const { return m_readInFaceTwo ? -m_setup.tilt : m_setup.tilt; }
+    double lean() const { return m_leftOfTheAxis ? -m_setup.tilt : m_setup.tilt; }
     double remainingAngle() const;
     double computeStepAngle(double slopeDistance);
     /// Moves the angle on to the far side of the blind zone, and returns by how much, with the sign of the step.
@@ -98,7 +98,7 @@ private:
     double m_step;
     double m_currentAngle;
     double m_baseHz = 0.0;
-    bool m_readInFaceTwo = false;
+    bool m_leftOfTheAxis = false;
     double m_tiltedHz = 0.0;
     double m_tiltedV;
     bool m_finished = false;

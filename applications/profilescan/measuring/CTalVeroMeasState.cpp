@@ -164,7 +164,7 @@ CTalVeroMeasState::State CTalVeroMeasState::startMeas()
         m_plane.reset();
     }
     if (!m_plane)
-        layPlane({.hz = telescope.GetHz(), .readInFaceTwo = telescope.GetFace() == SDI::Face::Two});
+        layPlane(telescope.GetHz());
     // What counts is where the scan will aim, which out of the blind zone or in a tilted plane is not where the
     // telescope was turned.
     const auto [hz, v] = stepperDirection().value_or(std::pair(telescope.GetHz(), telescope.GetV()));
@@ -237,15 +237,20 @@ std::optional<double> CTalVeroMeasState::planeAngle(const CPointCacheMeasurement
     return m_stepper.angleInTiltedPlane(sight.hz, sight.v);
 }
 
-double CTalVeroMeasState::Plane::pointedHz() const
+double CTalVeroMeasState::Plane::rightSideHz() const
 {
-    return readInFaceTwo ? Math::WrapAngle(hz - Math::kHalfCircle) : hz;
+    return leftOfTheAxis ? Math::WrapAngle(hz - Math::kHalfCircle) : hz;
 }
 
-void CTalVeroMeasState::layPlane(const Plane& plane)
+void CTalVeroMeasState::layPlane(double hz)
 {
-    m_plane = plane;
-    m_stepper.setBaseHz(plane.hz, plane.readInFaceTwo);
+    // Which wall the Hz reading points at decides how the plane leans, not the face it was read in: beyond the zenith
+    // a face I reading at the right wall's Hz reads as face II, and points at the left wall.
+    const CTunnelPoint& station = *mainModel().getStationTunnelPoint();
+    const bool leftOfTheAxis =
+        station.isAxisValid() && std::sin(hz - ABL_Tps::ConvertHz(station.axisPart().azimuth)) < 0.0;
+    m_plane = Plane{.hz = hz, .leftOfTheAxis = leftOfTheAxis};
+    m_stepper.setBaseHz(hz, leftOfTheAxis);
 }
 
 std::optional<std::pair<double, double>> CTalVeroMeasState::stepperDirection()
@@ -340,12 +345,9 @@ bool CTalVeroMeasState::startSeries()
 
     // The first cached direction may be a single point, aimed anywhere; it gives the plane only if nothing else does.
     if (!m_plane)
-    {
-        const CPointCacheMeasurement& first = *directions.getDirection(0);
-        layPlane({.hz = first.hz, .readInFaceTwo = first.v > Math::kHalfCircle});
-    }
-    // The parallels lie behind the side that the telescope pointed at, whichever face it read in.
-    const CParallelHelper::BaseProfile profile{.baseDirection = m_plane->pointedHz(),
+        layPlane(directions.getDirection(0)->hz);
+    // The parallels are laid from the profile's right side, whichever wall or face the telescope read it at.
+    const CParallelHelper::BaseProfile profile{.baseDirection = m_plane->rightSideHz(),
                                                .stationing = mainModel().getStationTunnelPoint()->stationing(),
                                                .horizontal = isHorizontal(),
                                                .tilted = m_tilted,

@@ -105,13 +105,15 @@ private:
     {
         /// As the telescope read it.
         double hz;
-        bool readInFaceTwo;
+        /// The Hz reading points at the wall to the left of the axis, as it does in face II where face I reads the
+        /// right wall.
+        bool leftOfTheAxis;
 
-        /// Whichever face it was laid from, the Hz that points at the side the telescope pointed at, as face I reads
-        /// it: the side to which the plane's angles count from the crown.
-        double pointedHz() const;
+        /// The Hz of the profile's right side, whichever wall the reading points at.
+        double rightSideHz() const;
     };
-    void layPlane(const Plane& plane);
+    /// Lays the plane through the Hz the telescope reads.
+    void layPlane(double hz);
 
     State m_state = TMeasState::Stopped;
     double m_lastDistance = 0.0;

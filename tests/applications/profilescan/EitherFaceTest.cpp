@@ -75,7 +75,10 @@ struct Aim
     const char* what;
     double beforeStart;
 };
-const std::vector<Aim> kAims{{"before the start", 1.0}, {"within the range", -20.0}};
+/// Past the zenith a face I reading at the right wall's Hz points at the left wall, and reads as face II; the same
+/// direction read in the other face is a face I reading at the left wall's Hz.
+const std::vector<Aim> kAims{
+    {"before the start", 1.0}, {"within the range", -20.0}, {"within the range past the zenith", -230.0}};
 
 /// The surveyor meets the tunnel in either face: every scan keeps to the wall that the telescope points at, and lies
 /// where the same scan from the other face lies.
@@ -83,16 +86,20 @@ class EitherFace : public ScanTest, public testing::WithParamInterface<Plane>
 {
 protected:
     /// The panel of a new position, with the range and this step.
-    void openPanel(const Way& way, double step)
+    void openPanel(const Way& way, double step, double spacing = 0.0)
     {
         play("choose 3", "wait");
-        setUp(way, step);
+        setUp(way, step, spacing);
         ++m_position;
     }
-    /// From the panel.
-    void setUp(const Way& way, double step)
+    /// From the panel; in distance steps of `spacing` metres where one is given.
+    void setUp(const Way& way, double step, double spacing = 0.0)
     {
-        play("key F3", "set 1 0", "set 2 " + std::to_string(step), "set 5 1");
+        play("key F3");
+        if (spacing > 0.0)
+            play("set 1 1", "set 3 " + std::to_string(spacing), "set 5 1");
+        else
+            play("set 1 0", "set 2 " + std::to_string(step), "set 5 1");
         // A vertical profile's range is read in the face the telescope reads in; a horizontal one always aims in face
         // I.
         const bool mirrored = way.face == Face::Two && !way.faceOneRange && !GetParam().horizontal;
@@ -103,6 +110,7 @@ protected:
     /// The telescope's reading, in gon, of the direction at this angle of the scan in face I.
     std::pair<double, double> reading(Face face, double angle) const
     {
+        angle = std::fmod(angle + 400.0, 400.0);
         const double hz = GetParam().horizontal ? angle : kRightWall;
         const double v = GetParam().horizontal ? 100.0 : angle;
         if (face == Face::One)
@@ -216,22 +224,83 @@ TEST_P(EitherFace, AScanKeepsToTheWallTheTelescopePointsAtAndLiesWhereItLiesFrom
                                                std::min(kSecondStep, kFirstStep) / 10, what);
             }
 
-    // Parallels behind the profile, or above a horizontal one.
+    // Parallels behind the profile, or above a horizontal one, of a profile begun at its start or past the zenith.
     for (const Face face : faces)
-    {
-        openPanel({face, false}, 20.0);
-        startFrom(face, kStart);
-        play("key F4", "set 3 1", "set 4 " + std::to_string(GetParam().farthestParallel), "set 8 0.02", "key F1",
-             "wait", "expect End the scan");
-        for (int offset = 1; offset <= static_cast<int>(GetParam().farthestParallel); ++offset)
+        for (const Aim& aim : {kAims.front(), kAims.back()})
         {
-            const Points points = parallel(offset);
-            EXPECT_THAT(points, testing::Not(testing::IsEmpty())) << nameOf(face) << " at " << offset;
-            for (const ScanPoint& point : points)
-                EXPECT_NEAR(behindTheStation(point), offset, 0.023) << nameOf(face) << " " << point;
+            const std::string what = std::string(nameOf(face)) + ", begun " + aim.what;
+            openPanel({face, false}, 20.0);
+            startFrom(face, kStart + aim.beforeStart);
+            play("key F4", "set 3 1", "set 4 " + std::to_string(GetParam().farthestParallel), "set 8 0.02", "key F1",
+                 "wait", "expect End the scan");
+            for (int offset = 1; offset <= static_cast<int>(GetParam().farthestParallel); ++offset)
+            {
+                const Points points = parallel(offset);
+                EXPECT_THAT(points, testing::Not(testing::IsEmpty())) << what << " at " << offset;
+                for (const ScanPoint& point : points)
+                    EXPECT_NEAR(behindTheStation(point), offset, 0.023) << what << " " << point;
+            }
+            play("key F1");
         }
-        play("key F1");
-    }
+}
+
+TEST_P(EitherFace, AScanStoppedOrPausedAnywhereGoesOnAsIfItHadNot)
+{
+    struct Step
+    {
+        const char* what;
+        double spacing;
+        /// gon. Each distance step is reckoned from the distance measured before it, so the noise of the distances
+        /// carries on from step to step: farther on, two scans part as two uninterrupted ones do, and may differ by a
+        /// point in all.
+        double sameAs;
+        std::size_t pointsCompared;
+    };
+    constexpr std::size_t kAllPoints = 10'000;
+    constexpr std::size_t kPastTheStop = 10;
+    const std::vector<Step> steps{{"every 5 gon", 0.0, kSameDirection, kAllPoints}, {"every 0.25 m", 0.25, 0.05, 0}};
+    const std::vector<Way> ways{{Face::One, true}, {Face::Two, false}};
+    setUpStation();
+    loadProjectForScanning();
+    configure(GetParam().scanType);
+    chooseStage(GetParam().stage);
+
+    // The telescope reads where its motors stopped, a little off the angle sent, and the scan goes on from there.
+    for (const Way& way : ways)
+        for (const Step& step : steps)
+        {
+            const auto scan = [&](const char* key, std::size_t after)
+            {
+                openPanel(way, kFirstStep, step.spacing);
+                const auto [hz, v] = reading(way.face, kStart);
+                play(StringC::Format("aim %.4f %.4f", hz, v).ToStdString(), "key F1");
+                while (key && ofThisPosition().size() < after && instrument().IsBusy())
+                    play("wait 100");
+                if (key)
+                    play(key, "wait", "key F1");
+                play("wait");
+                const Points points = ofThisPosition();
+                play("key Esc");
+                return points;
+            };
+            const Points whole = scan(nullptr, 0);
+            ASSERT_THAT(whole, testing::SizeIs(testing::Gt(20U))) << nameOf(way) << ", " << step.what;
+            for (const auto& [key, after] : {std::pair{"key F1", 1U}, {"key F2", 7U}, {"key F1", 20U}})
+            {
+                const std::string what =
+                    nameOf(way) + ", " + step.what + ", " + key + " after " + std::to_string(after);
+                const Points again = scan(key, after);
+                const std::size_t compared =
+                    std::min({again.size(), whole.size(), step.pointsCompared + after + kPastTheStop});
+                EXPECT_THAT(Points(again.begin(), again.begin() + static_cast<std::ptrdiff_t>(compared)),
+                            Pointwise(IsSightedWithin(trueStation(), step.sameAs),
+                                      Points(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(compared))))
+                    << what;
+                EXPECT_NEAR(static_cast<double>(again.size()), static_cast<double>(whole.size()),
+                            step.spacing > 0.0 ? 1.0 : 0.0)
+                    << what;
+            }
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(ProfileScan, EitherFace,
