@@ -205,7 +205,6 @@ bool CTalVeroMeasState::stepToNewDirection()
 
 void CTalVeroMeasState::goOnFrom(int index)
 {
-    // Read only: a direction handed out for change is filed again before the next look-up.
     const CMeasCache& directions = scan().getMeasCache();
     const CPointCacheMeasurement& held = *directions.getDirection(index);
     m_lastDistance = held.slopeDistance;
@@ -397,11 +396,13 @@ CTalVeroMeasState::State CTalVeroMeasState::judgeParallelPoint()
     m_owner.showToleranceMessage();
     if (!m_owner.storePoint())
         return TMeasState::StopAll;
-    if (CPointCacheMeasurement* direction = currentDirection(); direction && parallelSetup().useMeasCache)
+    if (const CPointCacheMeasurement* direction = currentDirection(); direction && parallelSetup().useMeasCache)
     {
-        direction->slopeDistance = m_lastDistance;
-        direction->hz = m_parallelHelper.getHz();
-        direction->v = m_parallelHelper.getV();
+        CPointCacheMeasurement corrected = *direction;
+        corrected.slopeDistance = m_lastDistance;
+        corrected.hz = m_parallelHelper.getHz();
+        corrected.v = m_parallelHelper.getV();
+        scan().getMeasCache().setDirection(m_index, corrected);
     }
     return TMeasState::ApplyStep;
 }
@@ -424,9 +425,13 @@ CTalVeroMeasState::State CTalVeroMeasState::correctAim()
 CTalVeroMeasState::State CTalVeroMeasState::onParallelFailed()
 {
     const bool worthKeeping = std::exchange(m_aimInBlindZone, false);
-    if (CPointCacheMeasurement* direction = currentDirection();
+    if (const CPointCacheMeasurement* direction = currentDirection();
         direction && parallelSetup().useMeasCache && !worthKeeping)
-        direction->usable = false;
+    {
+        CPointCacheMeasurement givenUp = *direction;
+        givenUp.usable = false;
+        scan().getMeasCache().setDirection(m_index, givenUp);
+    }
     return TMeasState::ApplyStep;
 }
 
@@ -503,9 +508,9 @@ bool CTalVeroMeasState::isOnTiltedSight() const
                CStepper::kAimingTolerance;
 }
 
-CPointCacheMeasurement* CTalVeroMeasState::currentDirection() const
+const CPointCacheMeasurement* CTalVeroMeasState::currentDirection() const
 {
-    CMeasCache& directions = scan().getMeasCache();
+    const CMeasCache& directions = scan().getMeasCache();
     return m_index >= 0 && m_index < directions.count() ? directions.getDirection(m_index) : nullptr;
 }
 

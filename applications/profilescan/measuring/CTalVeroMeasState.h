@@ -93,7 +93,7 @@ private:
     /// On to the next direction that the profile does not hold yet. False when the range has none left.
     bool stepToNewDirection();
     /// The cached direction that the parallel has come to, or null.
-    CPointCacheMeasurement* currentDirection() const;
+    const CPointCacheMeasurement* currentDirection() const;
 
     CTalVeroMeasControllerProfBase& m_owner;
     bool m_tilted;

@@ -45,20 +45,6 @@ void CMeasCache::clear()
 {
     m_elements.removeAll();
     m_sightlines.clear();
-    m_handedOut.clear();
-    m_allHandedOut = false;
-}
-
-CPointCacheMeasurement* CMeasCache::getDirection(int index)
-{
-    CMeasCacheElement* element = m_elements.get(index);
-    if (!element)
-        return nullptr;
-    if (m_handedOut.size() < static_cast<std::size_t>(count()))
-        m_handedOut.push_back(index);
-    else
-        m_allHandedOut = true;
-    return &element->current;
 }
 
 const CPointCacheMeasurement* CMeasCache::getDirection(int index) const
@@ -67,16 +53,13 @@ const CPointCacheMeasurement* CMeasCache::getDirection(int index) const
     return element ? &element->current : nullptr;
 }
 
-void CMeasCache::fileChanges()
+void CMeasCache::setDirection(int index, const CPointCacheMeasurement& direction)
 {
-    if (m_allHandedOut)
-        fileAllAgain();
-    for (const int index : m_handedOut)
-    {
-        const CPointCacheMeasurement& direction = m_elements.get(index)->current;
-        m_sightlines.refile(index, direction.hz, direction.v, direction.reach());
-    }
-    m_handedOut.clear();
+    CMeasCacheElement* element = m_elements.get(index);
+    if (!element)
+        return;
+    element->current = direction;
+    m_sightlines.refile(index, direction.hz, direction.v, direction.reach());
 }
 
 void CMeasCache::fileAllAgain()
@@ -87,8 +70,6 @@ void CMeasCache::fileAllAgain()
         const CPointCacheMeasurement& direction = m_elements.get(index)->current;
         m_sightlines.add(direction.hz, direction.v, direction.reach());
     }
-    m_handedOut.clear();
-    m_allHandedOut = false;
 }
 
 void CMeasCache::addDirection(const CPointCacheMeasurement& direction)

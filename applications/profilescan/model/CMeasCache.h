@@ -6,7 +6,6 @@
 #include "calculations/geometry/ENHPoint.h"
 
 #include <optional>
-#include <vector>
 
 namespace QDXApplications
 {
@@ -25,19 +24,18 @@ public:
     void clear();
     int count() const { return m_elements.size(); }
 
-    /// The current direction, or null. It may be changed until the next look-up by firstWithin, which takes it as it
-    /// is then.
-    CPointCacheMeasurement* getDirection(int index);
+    /// The current direction, or null.
     const CPointCacheMeasurement* getDirection(int index) const;
+    /// Puts a corrected direction in place of the current one at this index, and files it as it points now. An index
+    /// outside changes nothing.
+    void setDirection(int index, const CPointCacheMeasurement& direction);
 
     /// The lowest index of a current direction nearer in space to Hz and V than `within(direction)` radians, as a
-    /// plain pass over every direction in order would find it, in a few steps however many the profile holds.
-    /// `within` must never give more than the direction's `reach`; it is asked only of the directions that lie so
-    /// near.
+    /// plain pass over every direction in order would find it, passing over those that lie far. `within` must never
+    /// give more than the direction's `reach`; it is asked only of the directions that lie so near.
     template <class Within>
-    std::optional<int> firstWithin(double hz, double v, Within within)
+    std::optional<int> firstWithin(double hz, double v, Within within) const
     {
-        fileChanges();
         return m_sightlines.firstWithin(hz, v, [&](int index) { return within(m_elements.get(index)->current); });
     }
 
@@ -60,17 +58,11 @@ public:
 
 private:
     void append(const CPointCacheMeasurement& direction, bool bridged);
-    /// Brings the sightlines into step with the directions handed out for change.
-    void fileChanges();
     void fileAllAgain();
 
     CPtrArray<CMeasCacheElement> m_elements;
     /// The current directions, with index for index the same elements.
     SightlineIndex m_sightlines;
-    /// Handed out for change since the last look-up, each perhaps more than once, but never more entries than
-    /// elements: beyond that every direction is filed again.
-    std::vector<int> m_handedOut;
-    bool m_allHandedOut = false;
 };
 
 } // namespace QDXApplications

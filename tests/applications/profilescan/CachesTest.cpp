@@ -28,7 +28,9 @@ TEST(MeasCache, BridgesTheFloorOnceHoweverOftenItIsAsked)
     const int measured = cache.count();
 
     cache.bridgeGap(0.45, station);
-    cache.getDirection(1)->hz = 1.0;
+    CPointCacheMeasurement turned = *cache.getDirection(1);
+    turned.hz = 1.0;
+    cache.setDirection(1, turned);
     cache.bridgeGap(0.45, station);
 
     ASSERT_EQ(cache.count(), measured + 4);

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <type_traits>
+#include <utility>
 
 namespace QDXApplications
 {
@@ -159,10 +161,12 @@ std::vector<SightSet> sightSets()
     };
 }
 
+using Queries = std::vector<std::pair<double, double>>;
+
 /// Directions at and around every few stored sights, a tenth of a step and a half step off, and in the other face.
-std::vector<std::pair<double, double>> queriesAround(const CMeasCache& cache)
+Queries queriesAround(const CMeasCache& cache)
 {
-    std::vector<std::pair<double, double>> queries;
+    Queries queries;
     const int every = std::max(1, cache.count() / 12);
     for (int index = 0; index < cache.count(); index += every)
     {
@@ -182,10 +186,11 @@ std::vector<std::pair<double, double>> queriesAround(const CMeasCache& cache)
 }
 
 /// Each query under each scan; counts what the plain pass found and missed.
-void expectTheSameAsAPlainPass(CMeasCache& cache, const std::string& what, int& found, int& missed)
+void expectTheSameAsAPlainPass(const CMeasCache& cache, const Queries& queries, const std::string& what, int& found,
+                               int& missed)
 {
     for (const Scan& scan : kScans)
-        for (const auto& [hz, v] : queriesAround(cache))
+        for (const auto& [hz, v] : queries)
         {
             const std::optional<int> expected = firstOfAPlainPass(cache, hz, v, scan);
             const std::optional<int> held =
@@ -195,6 +200,14 @@ void expectTheSameAsAPlainPass(CMeasCache& cache, const std::string& what, int& 
             ++(expected ? found : missed);
         }
 }
+
+void expectTheSameAsAPlainPass(const CMeasCache& cache, const std::string& what, int& found, int& missed)
+{
+    expectTheSameAsAPlainPass(cache, queriesAround(cache), what, found, missed);
+}
+
+// A direction changes only through the call that files it again, so that no look-up finds it where it was.
+static_assert(std::is_same_v<decltype(std::declval<CMeasCache&>().getDirection(0)), const CPointCacheMeasurement*>);
 
 TEST(MeasCache, HoldsTheSameDirectionsAsAPassOverEveryStoredSight)
 {
@@ -208,16 +221,25 @@ TEST(MeasCache, HoldsTheSameDirectionsAsAPassOverEveryStoredSight)
             cache.addDirection(sight);
         expectTheSameAsAPlainPass(cache, what, found, missed);
 
-        // As parallels turn the directions, some more than once; then back to those measured.
+        // As parallels turn the directions, some more than once, each looked for at once where it pointed and where
+        // it points now; then back to those measured.
         std::mt19937 random(cache.count());
         std::uniform_real_distribution<double> turn(-0.5 * kGon, 0.5 * kGon);
         for (int index = 0; index < 3 * cache.count(); index += 5)
         {
-            CPointCacheMeasurement& direction = *cache.getDirection(index % cache.count());
+            const int turned = index % cache.count();
+            CPointCacheMeasurement direction = *cache.getDirection(turned);
+            const std::pair pointed(direction.hz, direction.v);
             direction.hz += turn(random);
             direction.v += turn(random);
             direction.stepAngle *= 2.0;
+            cache.setDirection(turned, direction);
+            expectTheSameAsAPlainPass(cache, {pointed, {direction.hz, direction.v}}, std::string(what) + ", turning",
+                                      found, missed);
         }
+        cache.setDirection(-1, sights.front());
+        cache.setDirection(cache.count(), sights.front());
+        ASSERT_EQ(cache.count(), static_cast<int>(sights.size()));
         expectTheSameAsAPlainPass(cache, std::string(what) + ", turned", found, missed);
         cache.resetDirections();
         expectTheSameAsAPlainPass(cache, std::string(what) + ", reset", found, missed);
