@@ -1,8 +1,17 @@
 #include "applications/profilescan/model/SightlineIndex.h"
 
+// Boost's geometry reaches its constants through a header that Boost itself has since marked as old; the note on it
+// would be the only one in the build.
+#define BOOST_ALLOW_DEPRECATED_HEADERS
+#include <boost/geometry.hpp>
+#include <boost/geometry/geometries/box.hpp>
+#include <boost/geometry/geometries/point.hpp>
+#include <boost/geometry/index/rtree.hpp>
+#include <boost/iterator/function_output_iterator.hpp>
+
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
+#include <utility>
 
 namespace QDXApplications
 {
@@ -10,22 +19,49 @@ namespace QDXApplications
 namespace
 {
 
-/// A cube must be more than twice as wide as the chord of any angle within reach, with room for the rounding of the
-/// unit vectors and of the angle between them, which comes to some 1e-15 radians.
+namespace geometry = boost::geometry;
+
+using Point = geometry::model::point<double, 3, geometry::cs::cartesian>;
+using Box = geometry::model::box<Point>;
+using Entry = std::pair<Box, int>;
+
+/// The chord of an angle within reach is shorter than the reach. The box is a little wider still, for the rounding of
+/// the unit vectors and of the angle between them, which comes to some 1e-15 radians.
 constexpr double kRelativeRoom = 1e-9;
 constexpr double kRoom = 1e-12;
+/// A box reaching this far either way from a unit vector holds every other: the sight reaches round the sphere.
+constexpr double kAcrossTheSphere = 2.0;
+/// The most sights to a node of the tree: a level fewer for more boxes to test on each.
+constexpr std::size_t kSightsPerNode = 16;
+/// Splits a full node as well as the R* rule does for the boxes of a profile, which lie along a line of the sphere,
+/// but files a sight more than ten times as quickly: a parallel files every direction again as it starts.
+using Splitting = geometry::index::quadratic<kSightsPerNode>;
 
-/// Stirs every bit of the key into every bit of the result. The cubes of a profile in a plane through an axis of the
-/// grids, as one at Hz 100 gon, lie along a line of them; homes taken from their coordinates as they are would lie in
-/// runs, and the runs would merge into long searches.
-std::uint64_t stirred(std::uint64_t key)
+Point pointOf(const SightlineIndex::Sightline& line)
 {
-    key = (key ^ (key >> 30U)) * 0xBF58476D1CE4E5B9ULL;
-    key = (key ^ (key >> 27U)) * 0x94D049BB133111EBULL;
-    return key ^ (key >> 31U);
+    return {line[0], line[1], line[2]};
+}
+
+Box boxOf(const SightlineIndex::Sightline& line, double halfEdge)
+{
+    return {{line[0] - halfEdge, line[1] - halfEdge, line[2] - halfEdge},
+            {line[0] + halfEdge, line[1] + halfEdge, line[2] + halfEdge}};
+}
+
+bool pointsSomewhere(const SightlineIndex::Sightline& line)
+{
+    return std::ranges::all_of(line, [](double component) { return std::isfinite(component); });
 }
 
 } // namespace
+
+struct SightlineIndex::Tree
+{
+    geometry::index::rtree<Entry, Splitting> entries;
+};
+
+SightlineIndex::SightlineIndex() : m_tree(std::make_unique<Tree>()) {}
+SightlineIndex::~SightlineIndex() = default;
 
 SightlineIndex::Sightline SightlineIndex::sightline(double hz, double v)
 {
@@ -41,45 +77,10 @@ double SightlineIndex::angleBetween(const Sightline& one, const Sightline& other
     return std::atan2(across, along);
 }
 
-bool SightlineIndex::pointsSomewhere(const Sightline& line)
-{
-    return std::ranges::all_of(line, [](double component) { return std::isfinite(component); });
-}
-
-std::size_t SightlineIndex::homeOf(const Cube& cube)
-{
-    constexpr std::uint64_t kGolden = 0x9E3779B97F4A7C15ULL;
-    std::uint64_t key = static_cast<std::uint64_t>(cube.grid);
-    for (const int coordinate : {cube.x, cube.y, cube.z})
-        key = stirred(key * kGolden + static_cast<std::uint32_t>(coordinate));
-    return static_cast<std::size_t>(key);
-}
-
-double SightlineIndex::edgeOf(int grid)
-{
-    return std::ldexp(1.0, grid + kFinestEdge);
-}
-
-int SightlineIndex::cubeAlong(double component, int grid)
-{
-    // The edge is a power of two, so the division is exact and a cube lies within 2^30 of zero.
-    return static_cast<int>(std::floor(component / edgeOf(grid)));
-}
-
-std::array<int, 2> SightlineIndex::cubesAround(double component, int grid)
-{
-    const double along = component / edgeOf(grid);
-    const int cube = static_cast<int>(std::floor(along));
-    return along - cube < 0.5 ? std::array{cube - 1, cube} : std::array{cube, cube + 1};
-}
-
 void SightlineIndex::clear()
 {
     m_sights.clear();
-    m_slots.clear();
-    m_cubes = 0;
-    m_filedInGrid.fill(0);
-    m_everywhere.clear();
+    m_tree->entries.clear();
 }
 
 void SightlineIndex::add(double hz, double v, double reach)
@@ -100,88 +101,39 @@ void SightlineIndex::file(int index, double hz, double v, double reach)
 {
     Filed& filed = m_sights[index];
     filed.line = sightline(hz, v);
-    filed.next = kNone;
-    // A sight of no direction is never near another, and one that reaches round the sphere is near every other.
-    const double width = 2.0 * (reach * (1.0 + kRelativeRoom) + kRoom);
-    if (!pointsSomewhere(filed.line))
-    {
-        filed.place = Place::Nowhere;
-        return;
-    }
-    if (!(width < edgeOf(kGrids - 1)))
-    {
-        filed.place = Place::Everywhere;
-        m_everywhere.push_back(index);
-        return;
-    }
-    int exponent = kFinestEdge;
-    if (width > edgeOf(0))
-        std::frexp(width, &exponent); // width < 2^exponent
-    const int grid = exponent - kFinestEdge;
-    filed.place = Place::Cube;
-    filed.cube = {grid, cubeAlong(filed.line[0], grid), cubeAlong(filed.line[1], grid), cubeAlong(filed.line[2], grid)};
-
-    if (2 * (m_cubes + 1) > static_cast<int>(m_slots.size()))
-        growTable();
-    Slot& slot = m_slots[slotOf(filed.cube)];
-    if (slot.first == kNone)
-    {
-        slot.cube = filed.cube;
-        ++m_cubes;
-    }
-    filed.next = slot.first;
-    slot.first = index;
-    ++m_filedInGrid[grid];
+    // A sight of no direction is never near another, and one that reaches round the sphere, or by no number, is near
+    // every other.
+    filed.inTree = pointsSomewhere(filed.line);
+    filed.halfEdge = reach * (1.0 + kRelativeRoom) + kRoom;
+    if (!(filed.halfEdge < kAcrossTheSphere))
+        filed.halfEdge = kAcrossTheSphere;
+    if (filed.inTree)
+        m_tree->entries.insert({boxOf(filed.line, filed.halfEdge), index});
 }
 
 void SightlineIndex::unfile(int index)
 {
     const Filed& filed = m_sights[index];
-    if (filed.place == Place::Everywhere)
-        std::erase(m_everywhere, index);
-    if (filed.place != Place::Cube)
-        return;
-
-    std::size_t hole = slotOf(filed.cube);
-    int* link = &m_slots[hole].first;
-    while (*link != index)
-        link = &m_sights[*link].next;
-    *link = filed.next;
-    --m_filedInGrid[filed.cube.grid];
-    if (m_slots[hole].first != kNone)
-        return;
-
-    // The cube is empty now. Those after it that were pushed past it move up, so that no search stops short of them.
-    const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t next = (hole + 1) & mask; m_slots[next].first != kNone; next = (next + 1) & mask)
-    {
-        const std::size_t home = homeOf(m_slots[next].cube) & mask;
-        if (((next - home) & mask) >= ((next - hole) & mask))
-        {
-            m_slots[hole] = m_slots[next];
-            hole = next;
-        }
-    }
-    m_slots[hole] = Slot{};
-    --m_cubes;
+    if (filed.inTree)
+        m_tree->entries.remove({boxOf(filed.line, filed.halfEdge), index});
 }
 
-std::size_t SightlineIndex::slotOf(const Cube& cube) const
+std::optional<int> SightlineIndex::firstWithin(const Sightline& sight, WithinRule within) const
 {
-    const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t slot = homeOf(cube) & mask;; slot = (slot + 1) & mask)
-        if (m_slots[slot].first == kNone || m_slots[slot].cube == cube)
-            return slot;
-}
-
-void SightlineIndex::growTable()
-{
-    constexpr std::size_t kFirstSlots = 16;
-    std::vector<Slot> slots(std::max(kFirstSlots, 2 * m_slots.size()));
-    std::swap(slots, m_slots);
-    for (const Slot& slot : slots)
-        if (slot.first != kNone)
-            m_slots[slotOf(slot.cube)] = slot;
+    std::optional<int> first;
+    if (!pointsSomewhere(sight))
+        return first;
+    // The tree hands out the sights whose box holds the direction in no order of their index.
+    m_tree->entries.query(geometry::index::intersects(pointOf(sight)),
+                          boost::make_function_output_iterator(
+                              [&](const Entry& entry)
+                              {
+                                  const int index = entry.second;
+                                  if ((!first || index < *first) &&
+                                      angleBetween(sight, m_sights[index].line) < within.call(within.rule, index))
+                                      first = index;
+                              }));
+    return first;
 }
 
 } // namespace QDXApplications

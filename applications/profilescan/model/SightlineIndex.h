@@ -1,21 +1,22 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace QDXApplications
 {
 
-/// Lines of sight, looked up by their direction in space in the same few steps however many there are.
+/// Lines of sight, looked up by their direction in space.
 ///
-/// Each sight has a reach: no direction farther from it than that is ever looked for. It is filed in one of a set of
-/// grids of cubes, one grid for each power of two, in the finest whose cubes are more than twice as wide as its reach;
-/// a look-up then visits only the eight cubes nearest the direction in each grid that holds any sight. A line of sight
-/// as a vector knows no plane, no pole and no zero of the circle, so a vertical, tilted or horizontal profile, one
-/// through the zenith or one across north spreads over the cubes alike. Only the same direction stored many times over
-/// fills one cube, and is passed over sight by sight. Angles are in radians.
+/// Each sight has a reach: no direction farther from it than that is ever looked for. It is filed in a tree of boxes as
+/// the box of its reach around its unit vector, and a look-up asks the tree for the boxes that hold the direction. A
+/// line of sight as a vector knows no plane, no pole and no zero of the circle, so a vertical, tilted or horizontal
+/// profile, one through the zenith or one across north is looked up alike. A look-up goes down the few levels of the
+/// tree, a level more for every ten times or so as many sights and four among 30,000, so that it costs much the same
+/// among 300 sights as among 30,000; beyond that it grows with the sights whose reach holds the direction, as the same
+/// direction stored many times over, each of which it passes over in turn. Angles are in radians.
 class SightlineIndex
 {
 public:
@@ -27,6 +28,11 @@ public:
     /// The angle in space between two sights; not a number where either is none.
     static double angleBetween(const Sightline& one, const Sightline& other);
 
+    SightlineIndex();
+    SightlineIndex(const SightlineIndex&) = delete;
+    SightlineIndex& operator=(const SightlineIndex&) = delete;
+    ~SightlineIndex();
+
     void clear();
     int count() const { return static_cast<int>(m_sights.size()); }
     /// Appends a sight at the index count().
@@ -36,103 +42,40 @@ public:
 
     /// The lowest index whose sight is nearer to the direction than `within(index)`, as a plain pass over every sight
     /// in order would find it, provided that `within` never gives more than the sight's reach. `within` is asked only
-    /// of sights that may lie so near.
+    /// of sights that may lie so near. A sight that points nowhere is near no direction, nor is a direction that
+    /// points nowhere near any sight.
     template <class Within>
-    std::optional<int> firstWithin(double hz, double v, Within within) const
+    std::optional<int> firstWithin(double hz, double v, const Within& within) const
     {
-        const Sightline sight = sightline(hz, v);
-        std::optional<int> first;
-        visitNear(sight,
-                  [&](int index)
-                  {
-                      if ((!first || index < *first) && angleBetween(sight, m_sights[index].line) < within(index))
-                          first = index;
-                  });
-        return first;
+        return firstWithin(sightline(hz, v), {&within, [](const void* rule, int index) -> double {
+                                                  return (*static_cast<const Within*>(rule))(index);
+                                              }});
     }
 
 private:
-    static constexpr int kNone = -1;
-    static constexpr int kGrids = 33;
-    /// The cubes of a grid have the edge 2^(grid + kFinestEdge): from some 1e-9 radians to twice the width of the
-    /// sphere, beyond which a reach takes in every sight.
-    static constexpr int kFinestEdge = -30;
+    /// The caller's `within`, called through a plain pointer so that the tree stays out of this header.
+    struct WithinRule
+    {
+        const void* rule = nullptr;
+        double (*call)(const void* rule, int index) = nullptr;
+    };
+    struct Tree;
 
-    struct Cube
-    {
-        int grid = 0;
-        int x = 0;
-        int y = 0;
-        int z = 0;
-
-        bool operator==(const Cube&) const = default;
-    };
-    /// Of the open table of cubes that hold sights; a cube without one is not in it.
-    struct Slot
-    {
-        Cube cube;
-        int first = kNone;
-    };
-    /// Where a sight is filed: in a cube, among those whose reach no grid holds, or nowhere when it points nowhere.
-    enum class Place
-    {
-        Cube,
-        Everywhere,
-        Nowhere,
-    };
     struct Filed
     {
         Sightline line{};
-        Place place = Place::Nowhere;
-        Cube cube;
-        /// The next sight in the same cube.
-        int next = kNone;
+        /// Half the edge of its box, in the components of the unit vector.
+        double halfEdge = 0.0;
+        /// False for a sight that points nowhere, which the tree does not hold.
+        bool inTree = false;
     };
 
-    static bool pointsSomewhere(const Sightline& line);
-    /// Where the search for the cube's slot begins.
-    static std::size_t homeOf(const Cube& cube);
-    static double edgeOf(int grid);
-    static int cubeAlong(double component, int grid);
-    /// The two cubes along one axis that hold every sight within half an edge of the component.
-    static std::array<int, 2> cubesAround(double component, int grid);
-
+    std::optional<int> firstWithin(const Sightline& sight, WithinRule within) const;
     void file(int index, double hz, double v, double reach);
     void unfile(int index);
-    /// The slot of the cube, or the empty one where it would go.
-    std::size_t slotOf(const Cube& cube) const;
-    void growTable();
-
-    /// The index of every sight whose reach may hold this direction, and maybe some more.
-    template <class Visit>
-    void visitNear(const Sightline& sight, Visit visit) const
-    {
-        for (int index : m_everywhere)
-            visit(index);
-        if (!pointsSomewhere(sight))
-            return;
-        for (int grid = 0; grid < kGrids; ++grid)
-        {
-            if (m_filedInGrid[grid] == 0)
-                continue;
-            const std::array<int, 2> xs = cubesAround(sight[0], grid);
-            const std::array<int, 2> ys = cubesAround(sight[1], grid);
-            const std::array<int, 2> zs = cubesAround(sight[2], grid);
-            for (int x : xs)
-                for (int y : ys)
-                    for (int z : zs)
-                        for (int index = m_slots[slotOf({grid, x, y, z})].first; index != kNone;
-                             index = m_sights[index].next)
-                            visit(index);
-        }
-    }
 
     std::vector<Filed> m_sights;
-    /// A power of two long, never more than half full, so that the search for a cube ends soon at an empty slot.
-    std::vector<Slot> m_slots;
-    int m_cubes = 0;
-    std::array<int, kGrids> m_filedInGrid{};
-    std::vector<int> m_everywhere;
+    std::unique_ptr<Tree> m_tree;
 };
 
 } // namespace QDXApplications
