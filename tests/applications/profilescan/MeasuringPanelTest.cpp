@@ -206,5 +206,20 @@ TEST_F(MeasuringPanel, DrawsARadialCorrectionAsACircleAndShowsTheOffsetsOfTheRoc
     EXPECT_NEAR(number(4), reflector.offset2, kAllowed);
 }
 
+TEST_F(MeasuringPanel, ShowsTheRockBeyondACornerTheCorrectionFartherFromTheCorner)
+{
+    // Where the left wall meets the floor; the rock there lies beyond both.
+    constexpr double kCornerOffset1 = -5.0;
+    constexpr double kCornerOffset2 = -1.6;
+    beginStringOnTheMap();
+    play("aim 168.1891 284.5");
+    measureWith(kRadial, "0.1");
+
+    play("key Tab", "key Tab", "expect Radial correction");
+    EXPECT_LT(number(3), kCornerOffset1);
+    EXPECT_LT(number(4), kCornerOffset2);
+    EXPECT_NEAR(std::hypot(number(3) - kCornerOffset1, number(4) - kCornerOffset2), number(1), 0.001) << screen();
+}
+
 } // namespace
 } // namespace QDX::Testing
