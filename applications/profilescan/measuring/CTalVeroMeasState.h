@@ -79,7 +79,7 @@ private:
     /// The index in the measurement cache of the point that this direction of the telescope measured already: one
     /// nearer in space than a tenth of the finer of this scan's step and the step it was measured at (but never nearer
     /// than the telescope can be aimed), and nearer than half this scan's step and than `farthest` radians; the first
-    /// such in the cache. It takes the same few steps however many points the profile holds.
+    /// such in the cache. It goes down a tree a few levels deep, a level more for every ten times or so as many points.
     std::optional<int> heldDirection(double hz, double v,
                                      double farthest = std::numeric_limits<double>::infinity()) const;
     /// Where the telescope will point at the stepper's angle, Hz and V; unknown in a tilted plane before its first

@@ -14,9 +14,9 @@ namespace QDXApplications
 /// the box of its reach around its unit vector, and a look-up asks the tree for the boxes that hold the direction. A
 /// line of sight as a vector knows no plane, no pole and no zero of the circle, so a vertical, tilted or horizontal
 /// profile, one through the zenith or one across north is looked up alike. A look-up goes down the few levels of the
-/// tree, a level more for every ten times or so as many sights and four among 30,000, so that it costs much the same
-/// among 300 sights as among 30,000; beyond that it grows with the sights whose reach holds the direction, as the same
-/// direction stored many times over, each of which it passes over in turn. Angles are in radians.
+/// tree, a level more for every ten times or so as many sights and four among 30,000, so that among 30,000 sights it
+/// costs less than twice what it costs among 300; beyond that it grows with the sights whose reach holds the direction,
+/// as the same direction stored many times over, each of which it passes over in turn. Angles are in radians.
 class SightlineIndex
 {
 public:
