@@ -1034,37 +1034,42 @@ TEST_F(ProjectFile, RefusesAGradientThatGivesNoHeight)
 
 TEST_F(ProjectFile, TakesNoDirectionFromAPieceTooShortToHaveOne)
 {
-    // A straight of 0.1 µm at a joint, its start a hair past the end of the element before it: points square to the
-    // axis there, and back, lie as on the plan without it.
+    // A piece of 0.1 µm at a joint, of every type, its start on the end of the element before it or a hair past it:
+    // points square to the axis there, and back, lie as on the plan without it.
     const json plan = samplePlan();
     const auto plainProject = readProject(tunnelProjectFile());
     ProjectHelper plain;
     plain.setProject(plainProject);
-    for (int joint = kFirstStraight + 1; joint <= kLastStraight; ++joint)
-    {
-        for (const double past : {0.0, 2e-8, 5e-8})
-        {
-            json tiny = nothingAt(plan, joint, 0.0, kStraightOf0point1Micrometre);
-            tiny["stationing"] = tiny["stationing"].get<double>() + past;
-            const auto project = readEdited(tunnelProjectFile(), {{kPlan, inserted(plan, {{joint, tiny}})}});
-            ASSERT_TRUE(project);
-            ProjectHelper current;
-            current.setProject(project);
-            const double at = plan[joint]["stationing"];
-            for (const double along : {0.0, 3e-8, 6e-8, 1e-7, 1.2e-7})
+    const std::pair<const char*, json> pieces[] = {
+        {"a straight", kStraightOf0point1Micrometre},
+        {"an arc", {{"type", "Arc"}, {"startradius", 450.0}, {"endradius", 450.0}, {"length", 1e-7}}},
+        {"a transition", {{"type", "Clothoid"}, {"startradius", 0.0}, {"endradius", 450.0}, {"length", 1e-7}}},
+    };
+    for (const auto& [what, type] : pieces)
+        for (int joint = kFirstStraight + 1; joint <= kLastStraight; ++joint)
+            for (const double past : {0.0, 2e-8, 5e-8})
             {
-                const AxisPoint point(at + along, 3.25, 1.0);
-                const ENHPoint grid = current.talveroCalculatorHelper().calculateToAbsolute(point);
-                const ENHPoint expected = plain.talveroCalculatorHelper().calculateToAbsolute(point);
-                const std::string context = "joint " + std::to_string(at) + ", tiny " + std::to_string(past) +
-                                            " past, at " + std::to_string(along);
-                EXPECT_NEAR(std::hypot(grid.east - expected.east, grid.north - expected.north), 0.0, 1e-5) << context;
-                const AxisPoint back = current.talveroCalculatorHelper().calculateToAxis(expected);
-                EXPECT_NEAR(back.horizontalOffset, 3.25, 1e-5) << context;
-                EXPECT_NEAR(back.stationing, at + along, 1e-5) << context;
+                json tiny = nothingAt(plan, joint, 0.0, type);
+                tiny["stationing"] = tiny["stationing"].get<double>() + past;
+                const auto project = readEdited(tunnelProjectFile(), {{kPlan, inserted(plan, {{joint, tiny}})}});
+                ASSERT_TRUE(project) << what;
+                ProjectHelper current;
+                current.setProject(project);
+                const double at = plan[joint]["stationing"];
+                for (const double along : {0.0, 3e-8, 6e-8, 1e-7, 1.2e-7})
+                {
+                    const AxisPoint point(at + along, 3.25, 1.0);
+                    const ENHPoint grid = current.talveroCalculatorHelper().calculateToAbsolute(point);
+                    const ENHPoint expected = plain.talveroCalculatorHelper().calculateToAbsolute(point);
+                    const std::string context = std::string(what) + " at joint " + std::to_string(at) + ", " +
+                                                std::to_string(past) + " past, at " + std::to_string(along);
+                    EXPECT_NEAR(std::hypot(grid.east - expected.east, grid.north - expected.north), 0.0, 1e-5)
+                        << context;
+                    const AxisPoint back = current.talveroCalculatorHelper().calculateToAxis(expected);
+                    EXPECT_NEAR(back.horizontalOffset, 3.25, 1e-5) << context;
+                    EXPECT_NEAR(back.stationing, at + along, 1e-5) << context;
+                }
             }
-        }
-    }
 }
 
 TEST_F(ProjectFile, NeedsEveryValueAndInItsType)

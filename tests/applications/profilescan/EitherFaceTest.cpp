@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -252,13 +253,11 @@ TEST_P(EitherFace, AScanStoppedOrPausedAnywhereGoesOnAsIfItHadNot)
         double spacing;
         /// gon. Each distance step is reckoned from the distance measured before it, so the noise of the distances
         /// carries on from step to step: farther on, two scans part as two uninterrupted ones do, and may differ by a
-        /// point in all.
+        /// point in all. Such a scan is compared only this many points past the stop.
         double sameAs;
-        std::size_t pointsCompared;
+        std::optional<std::size_t> pastTheStop;
     };
-    constexpr std::size_t kAllPoints = 10'000;
-    constexpr std::size_t kPastTheStop = 10;
-    const std::vector<Step> steps{{"every 5 gon", 0.0, kSameDirection, kAllPoints}, {"every 0.25 m", 0.25, 0.05, 0}};
+    const std::vector<Step> steps{{"every 5 gon", 0.0, kSameDirection, std::nullopt}, {"every 0.25 m", 0.25, 0.05, 10}};
     const std::vector<Way> ways{{Face::One, true}, {Face::Two, false}};
     setUpStation();
     loadProjectForScanning();
@@ -290,8 +289,9 @@ TEST_P(EitherFace, AScanStoppedOrPausedAnywhereGoesOnAsIfItHadNot)
                 const std::string what =
                     nameOf(way) + ", " + step.what + ", " + key + " after " + std::to_string(after);
                 const Points again = scan(key, after);
-                const std::size_t compared =
-                    std::min({again.size(), whole.size(), step.pointsCompared + after + kPastTheStop});
+                std::size_t compared = std::min(again.size(), whole.size());
+                if (step.pastTheStop)
+                    compared = std::min(compared, after + *step.pastTheStop);
                 EXPECT_THAT(Points(again.begin(), again.begin() + static_cast<std::ptrdiff_t>(compared)),
                             Pointwise(IsSightedWithin(trueStation(), step.sameAs),
                                       Points(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(compared))))
